@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/Controls.h"
+#include "core/Palette.h"
+#include "core/Surface.h"
+
+#include <array>
+#include <cstdint>
+
+namespace pq {
+
+class Game;
+
+// A window exists once and is reset by unloading it and loading it again. The object itself
+// lives as long as the game, so a handler may unload its own window and go on running.
+class Form {
+public:
+    explicit Form(Game& game) : game_(game) {}
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    bool loaded = false;
+    bool visible = false;
+    bool enabled = true;
+    // Counts the loads, so that a view can tell a fresh window from the one it showed.
+    std::uint32_t instance = 0;
+
+    // Puts every control back to its design state.
+    virtual void design() = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+protected:
+    Game& game_;
+};
+
+// The main window: buttons, the word-number labels, the clue notepad and the board surfaces.
+class Form1 final : public Form {
+public:
+    using Form::Form;
+
+    static constexpr const char* caption = "Palavras Quadrilo 2.0   -   Varlindo   -   Lumarte";
+    // The layout spans 640 by 465 pixels from the client area's top left corner; on a larger
+    // screen the rest is plain cyan.
+    static constexpr int layoutWidth = 640;
+    static constexpr int layoutHeight = 480;
+
+    Area Picture3;
+    Area Picture2;
+    Timer Timer1;
+    Button Command2;
+    Button Command1;
+    Area Picture1;
+    Area Shape2;
+    Area Shape1;
+    Area Image2;
+    std::array<Label, 10> Label2;
+    std::array<Label, 10> Label1;
+    Area Image1;
+
+    // What is painted on the window itself, and the board image of the hidden Picture3.
+    Surface surface{layoutWidth, layoutHeight, colour::cyan};
+    Surface boardImage{358, 447, colour::cyan};
+
+    void design() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    void Command1_Click();
+    void Command2_Click();
+};
+
+// The generation progress window.
+class Form4 final : public Form {
+public:
+    using Form::Form;
+
+    static constexpr Rect frame{144, 227, 291, 106};
+
+    Area Shape1;
+    Button Command1;
+    ProgressBar ProgressBar1;
+    Label Label1;
+
+    void design() override;
+    void Command1_Click();
+};
+
+// The picture show that every unload of the main window brings up.
+class Form5 final : public Form {
+public:
+    using Form::Form;
+
+    static constexpr int pictureCount = 5;
+    // The picture on show: 0 is the window's own first picture, 1 to 4 those of Image1(0..3).
+    int picture = 0;
+
+    void design() override;
+    void Form_Load() override;
+    void Form_Click();
+};
+
+} // namespace pq

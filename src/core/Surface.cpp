@@ -1,0 +1,105 @@
+#include "core/Surface.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pq {
+
+Surface::Surface(int width, int height, std::uint8_t background)
+    : background_(background), persistent_(width, height, background),
+      screen_(width, height, background) {}
+
+void Surface::clear() {
+    std::fill(persistent_.pixels.begin(), persistent_.pixels.end(), background_);
+    std::fill(screen_.pixels.begin(), screen_.pixels.end(), background_);
+    persistentDrawing_ = true;
+    refreshPending_ = false;
+    ++revision_;
+}
+
+Picture& Surface::target() {
+    return persistentDrawing_ ? persistent_ : screen_;
+}
+
+void Surface::touched() {
+    if (persistentDrawing_) {
+        refreshPending_ = true;
+    } else {
+        ++revision_;
+    }
+}
+
+void Surface::boxOutline(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    if (y1 > y2) {
+        std::swap(y1, y2);
+    }
+    Picture& image = target();
+    auto put = [&](int x, int y) {
+        if (image.contains(x, y)) {
+            image.at(x, y) = colour;
+        }
+    };
+    for (int x = x1; x <= x2; ++x) {
+        put(x, y1);
+        put(x, y2);
+    }
+    for (int y = y1; y <= y2; ++y) {
+        put(x1, y);
+        put(x2, y);
+    }
+    touched();
+}
+
+void Surface::fillBox(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    if (y1 > y2) {
+        std::swap(y1, y2);
+    }
+    Picture& image = target();
+    for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
+        for (int x = std::max(x1, 0); x <= std::min(x2, image.width - 1); ++x) {
+            image.at(x, y) = colour;
+        }
+    }
+    touched();
+}
+
+void Surface::copy(const Picture& source, int sx, int sy, int width, int height, int dx, int dy) {
+    Picture& image = target();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (source.contains(sx + x, sy + y) && image.contains(dx + x, dy + y)) {
+                image.at(dx + x, dy + y) = source.at(sx + x, sy + y);
+            }
+        }
+    }
+    touched();
+}
+
+bool Surface::refresh() {
+    if (!refreshPending_) {
+        return false;
+    }
+    screen_.pixels = persistent_.pixels;
+    refreshPending_ = false;
+    ++revision_;
+    return true;
+}
+
+void Surface::restore(Rect area) {
+    const int right = std::min(area.left + area.width, width());
+    const int bottom = std::min(area.top + area.height, height());
+    for (int y = std::max(area.top, 0); y < bottom; ++y) {
+        for (int x = std::max(area.left, 0); x < right; ++x) {
+            screen_.at(x, y) = persistent_.at(x, y);
+        }
+    }
+    ++revision_;
+}
+
+} // namespace pq

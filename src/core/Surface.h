@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Picture.h"
+
+#include <cstdint>
+
+namespace pq {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A drawing surface of a window, as the old window system kept one: a persistent image, from
+// which the window is repainted, and the image on screen. With persistent drawing on, paint goes
+// into the persistent image and reaches the screen at the next refresh; with it off, paint goes
+// to the screen only and is lost wherever the window is later repainted.
+class Surface {
+public:
+    Surface(int width, int height, std::uint8_t background);
+
+    int width() const { return persistent_.width; }
+    int height() const { return persistent_.height; }
+
+    bool persistentDrawing() const { return persistentDrawing_; }
+    void setPersistentDrawing(bool on) { persistentDrawing_ = on; }
+
+    // Both images back to the background, persistent drawing on: the state of a fresh window.
+    void clear();
+
+    // The four sides of the rectangle between two corners, corners included.
+    void boxOutline(int x1, int y1, int x2, int y2, std::uint8_t colour);
+    // The whole rectangle between two corners, edges included.
+    void fillBox(int x1, int y1, int x2, int y2, std::uint8_t colour);
+    // Plain copy: every destination pixel takes the source pixel. Clipped to both pictures.
+    void copy(const Picture& source, int sx, int sy, int width, int height, int dx, int dy);
+
+    // Brings a pending persistent paint to the screen, as a repaint of the whole window does.
+    // Returns whether the screen changed.
+    bool refresh();
+    // Repaints an uncovered area of the screen from the persistent image.
+    void restore(Rect area);
+
+    const Picture& persistentImage() const { return persistent_; }
+    const Picture& screenImage() const { return screen_; }
+    // Counts every change of the screen image, so a view repaints only when it must.
+    std::uint64_t screenRevision() const { return revision_; }
+
+private:
+    Picture& target();
+    void touched();
+
+    std::uint8_t background_;
+    Picture persistent_;
+    Picture screen_;
+    bool persistentDrawing_ = true;
+    bool refreshPending_ = false;
+    std::uint64_t revision_ = 0;
+};
+
+} // namespace pq
