@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Picture.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+namespace pq {
+
+// The pictures the windows carry, from the program's resources.
+Picture loadPicture(const QString& name);
+// A palette-index picture as an image that shares its pixels, for painting.
+QImage toImage(const Picture& picture);
+QImage loadImage(const QString& name);
+QIcon programIcon();
+QCursor handCursor();
+
+} // namespace pq

@@ -1,0 +1,57 @@
+#include "qt/Form5View.h"
+
+#include "qt/Assets.h"
+#include "qt/QtDesktop.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace pq {
+
+Form5View::Form5View(QtDesktop& desktop, Form5& form)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), desktop_(desktop), form_(form) {
+    setWindowTitle(QStringLiteral("Form5"));
+    for (int i = 0; i < Form5::pictureCount; ++i) {
+        pictures_[i] = loadImage(QStringLiteral("show-%1.bmp").arg(i + 1));
+    }
+}
+
+void Form5View::sync() {
+    if (!form_.loaded || !form_.visible) {
+        hide();
+        return;
+    }
+    if (shownPicture_ != form_.picture) {
+        shownPicture_ = form_.picture;
+        update();
+    }
+    if (!isVisible()) {
+        setGeometry(screen()->geometry());
+        showMaximized();
+    }
+}
+
+void Form5View::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, pictures_[form_.picture]);
+}
+
+void Form5View::mousePressEvent(QMouseEvent* event) {
+    // The second press of a double click arrives as a double-click event, which the show
+    // ignores, so a double click moves it on by one picture.
+    if (event->button() == Qt::LeftButton) {
+        desktop_.dispatch([this] { form_.Form_Click(); });
+    }
+}
+
+void Form5View::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void Form5View::closeEvent(QCloseEvent* event) {
+    // Nothing else could end the program once the show is in front.
+    event->ignore();
+    desktop_.dispatch([this] { desktop_.game().endProgram(); });
+}
+
+} // namespace pq

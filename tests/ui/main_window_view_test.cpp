@@ -1,0 +1,178 @@
+#include "core/Game.h"
+#include "qt/Assets.h"
+#include "qt/Form1View.h"
+#include "qt/Form5View.h"
+#include "qt/QtDesktop.h"
+#include "support/Scripted.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace pq {
+namespace {
+
+class MainWindowView : public ::testing::Test {
+protected:
+    QtDesktop desktop;
+    test::ScriptedClock clock;
+    test::ScriptedRandom random;
+    Game game{
+        desktop,
+        clock,
+        random,
+        {loadPicture(QStringLiteral("glyphs.bmp")), loadPicture(QStringLiteral("ratings.bmp"))},
+        "/nonexistent"};
+
+    void SetUp() override {
+        desktop.attach(game);
+        desktop.dispatch([this] { game.start(); });
+        view()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view()));
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->hide();
+        }
+    }
+
+    Form1View* view() { return desktop.form1View(); }
+};
+
+struct Expected {
+    const char* name;
+    std::function<QWidget*(Form1View*)> widget;
+    QRect geometry;
+    bool visible;
+    bool enabled;
+};
+
+TEST_F(MainWindowView, ShowsEveryControlAtItsPlaceWhenLoaded) {
+    std::vector<Expected> controls = {
+        {"Command2", [](Form1View* v) { return v->command2(); }, {3, 2, 54, 25}, true, true},
+        {"Command1", [](Form1View* v) { return v->command1(); }, {3, 2, 54, 25}, true, false},
+        {"Image2", [](Form1View* v) { return v->cornerSpot(); }, {560, 120, 25, 25}, true, false},
+        {"Image1", [](Form1View* v) { return v->notepad(); }, {376, 110, 208, 240}, true, true},
+    };
+    for (int k = 0; k < 10; ++k) {
+        controls.push_back({"Label1",
+                            [k](Form1View* v) { return v->wordNumber(k); },
+                            {24, 16 + 16 * k, 15, 15},
+                            true,
+                            false});
+        controls.push_back({"Label2",
+                            [k](Form1View* v) { return v->clueLine(k); },
+                            {422, 168 + 16 * k, 161, 17},
+                            true,
+                            true});
+    }
+    for (const Expected& c : controls) {
+        QWidget* w = c.widget(view());
+        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
+        EXPECT_EQ(w->isVisible(), c.visible) << c.name;
+        EXPECT_EQ(w->isEnabled(), c.enabled) << c.name;
+    }
+    EXPECT_EQ(view()->command2()->text(), QStringLiteral("&Iniciar"));
+    EXPECT_EQ(view()->command1()->text(), QStringLiteral("&Novo"));
+    EXPECT_EQ(view()->notepad()->pixmap().size(), QSize(208, 240));
+}
+
+TEST_F(MainWindowView, StartButtonLiesOverNewAndHoldsTheFocus) {
+    EXPECT_EQ(view()->childAt(30, 14), view()->command2());
+    EXPECT_TRUE(view()->command2()->hasFocus());
+}
+
+TEST_F(MainWindowView, TheWindowHasItsCaptionIconAndFillsTheScreen) {
+    EXPECT_EQ(view()->windowTitle(),
+              QStringLiteral("Palavras Quadrilo 2.0   -   Varlindo   -   Lumarte"));
+    EXPECT_FALSE(view()->windowIcon().isNull());
+    EXPECT_EQ(view()->geometry(), view()->screen()->availableGeometry());
+    EXPECT_FALSE(view()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(view()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(view()->palette().color(QPalette::Window), QColor(0, 255, 255));
+}
+
+TEST_F(MainWindowView, LabelsShowTheirTextPlainly) {
+    game.form1.Label2[0].caption = "<b>Negrito</b> & cia";
+    desktop.sync();
+    EXPECT_EQ(view()->clueLine(0)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(view()->clueLine(0)->text(), QStringLiteral("<b>Negrito</b> & cia"));
+}
+
+TEST_F(MainWindowView, KeysReachTheWindowBeforeItsFocusedButton) {
+    std::vector<std::string> order;
+    struct ButtonSpy : QObject {
+        std::vector<std::string>* order;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) {
+                order->push_back("button");
+            }
+            return false;
+        }
+    } spy;
+    spy.order = &order;
+    view()->command2()->installEventFilter(&spy);
+    std::vector<int> codes;
+    QObject::connect(view(), &Form1View::keyPreviewed, [&](int code) {
+        codes.push_back(code);
+        order.push_back("window");
+    });
+
+    QTest::keyClick(view()->windowHandle(), Qt::Key_A);
+    QTest::keyClick(view()->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view()->windowHandle(), Qt::Key_Backspace);
+    QTest::keyClick(view()->windowHandle(), Qt::Key_Space);
+
+    EXPECT_EQ(codes, (std::vector<int>{'a', 3, 8, ' '}));
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[0], "window");
+    EXPECT_EQ(order[1], "button");
+}
+
+TEST_F(MainWindowView, AltNDoesNothingWhileNewIsDisabled) {
+    QTest::keyClick(view()->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(game.form1.loaded);
+    EXPECT_EQ(game.form1.instance, 1u);
+}
+
+TEST_F(MainWindowView, ClosingTheWindowBringsThePictureShow) {
+    view()->close();
+    EXPECT_FALSE(view()->isVisible());
+    EXPECT_TRUE(desktop.form5View()->isVisible());
+    EXPECT_FALSE(desktop.form5View()->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ(desktop.form5View()->geometry(), desktop.form5View()->screen()->geometry());
+}
+
+TEST_F(MainWindowView, NewAnsweredYesGivesAFreshWindowOverTheShow) {
+    game.form1.Command1.enabled = true;
+    desktop.sync();
+    QTimer::singleShot(0, [] {
+        auto* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        for (auto* button : box->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Sim")) {
+                button->click();
+            }
+        }
+    });
+    QTest::mouseClick(view()->command1(), Qt::LeftButton);
+    EXPECT_TRUE(view()->isVisible());
+    EXPECT_TRUE(desktop.form5View()->isVisible());
+    EXPECT_EQ(game.form1.instance, 2u);
+    EXPECT_FALSE(view()->command1()->isEnabled());
+}
+
+TEST_F(MainWindowView, ADoubleClickMovesTheShowOnByOnePicture) {
+    view()->close();
+    Form5View* show = desktop.form5View();
+    QTest::mouseDClick(show, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(game.state.PictureIndex, 1);
+}
+
+} // namespace
+} // namespace pq
