@@ -36,16 +36,18 @@ class Screenshot:
         self.width, self.height = fields[4], fields[5]
         byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
         ncolors = fields[19]
-        if bits_per_pixel != 32:
+        if bits_per_pixel not in (24, 32):
             raise RuntimeError("unexpected xwd depth %d" % bits_per_pixel)
         self._order = "<" if byte_order == 0 else ">"
-        self._masks = fields[13:16]
+        self._bytes = bits_per_pixel // 8
+        self._masks = fields[14:17]
         self._stride = bytes_per_line
         self._pixels = data[header_size + ncolors * 12:]
 
     def pixel(self, x, y):
-        at = y * self._stride + x * 4
-        value, = struct.unpack(self._order + "I", self._pixels[at:at + 4])
+        at = y * self._stride + x * self._bytes
+        value = int.from_bytes(self._pixels[at:at + self._bytes],
+                               "little" if self._order == "<" else "big")
         return tuple(_channel(value, mask) for mask in self._masks)
 
     def region(self, x, y, w, h):
@@ -140,7 +142,8 @@ class Session:
         self._run(["xdotool", "key", "--delay", "60"] + list(keys))
 
     def click(self, x, y):
-        self._run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+        # --sync would wait for a move that never comes when the pointer is already there.
+        self._run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"])
 
     def screenshot(self):
         data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
