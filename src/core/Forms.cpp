@@ -73,6 +73,10 @@ void Form1::Command2_Click() {
 
 void Form4::design() {
     place(Shape1, 0, 0, frame.width, frame.height);
+    Line1 = Line{1, 1, 289, 1, colour::white};
+    Line3 = Line{1, 1, 1, 104, colour::white};
+    Line4 = Line{289, 1, 289, 103, colour::darkGrey};
+    Line2 = Line{1, 104, 289, 104, colour::darkGrey};
     Command1 = Button{};
     place(Command1, 104, 64, 81, 25);
     Command1.caption = "&Cancelar";

@@ -68,16 +68,34 @@ public:
     void Form_Unload() override;
     void Command1_Click();
     void Command2_Click();
+    void Image2_Click();
 };
 
-// The generation progress window.
+// A line of a window's design, in pixels, both ends drawn.
+struct Line {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    std::uint8_t colour = colour::black;
+};
+
+// The generation progress window: frameless, at a fixed place on the screen. Command1 is the
+// only control that takes the focus, so it holds it when the window opens.
 class Form4 final : public Form {
 public:
     using Form::Form;
 
     static constexpr Rect frame{144, 227, 291, 106};
 
+    // Shape1 is a black outline on the window's outermost pixels; the four lines inside it make
+    // the frame look raised: white along the top and the left, dark grey along the right and
+    // the bottom.
     Area Shape1;
+    Line Line1;
+    Line Line3;
+    Line Line4;
+    Line Line2;
     Button Command1;
     ProgressBar ProgressBar1;
     Label Label1;

@@ -5,8 +5,12 @@
 #include "core/Picture.h"
 #include "core/Platform.h"
 #include "core/RecordFile.h"
+#include "core/Surface.h"
+#include "core/WordFile.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace pq {
 
@@ -47,7 +51,21 @@ public:
     void endProgram();
     bool ended() const { return ended_; }
 
+    // How the generator reads a record of the open word file: from the file, every time it needs
+    // one. A benchmark may put a reader here that counts the reads or serves them from memory.
+    std::function<ReadStatus(const RecordFile&, std::int32_t, WordFileRecord&)> wordRecordReader =
+        readWordRecord;
+
     void GenerateCrossword();
+    void ShowClues();
+
+    // Copies the glyph of code c out of the glyph strip into the cell (column, row) of a surface.
+    void PaintGlyph(Surface& surface, std::int16_t c, std::int16_t column, std::int16_t row);
+    // Copies the board image onto the main window, all but its top and left four pixels.
+    void CopyBoardImage();
+    // Visits every letter cell, column by column and top to bottom within a column, with the
+    // cursor as the counters: a walk that runs to its end leaves the cursor at (21, 26).
+    void walkBoard(const std::function<void(std::int16_t column, std::int16_t row)>& onLetterCell);
 
 private:
     bool ended_ = false;

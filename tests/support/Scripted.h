@@ -48,9 +48,11 @@ public:
     void endProgram() override { ended = true; }
 };
 
-// Each reading advances by `step`, so time passes as the core reads the clock.
+// The scripted readings first; after them each reading advances by `step`, so time passes as
+// the core reads the clock.
 class ScriptedClock final : public Clock {
 public:
+    std::deque<double> script;
     double now = 36000.0;
     double step = 0.0;
     int readings = 0;
@@ -60,6 +62,11 @@ public:
         ++readings;
         if (onRead) {
             onRead();
+        }
+        if (!script.empty()) {
+            const double reading = script.front();
+            script.pop_front();
+            return reading;
         }
         const double reading = now;
         now += step;

@@ -1,0 +1,135 @@
+#include "generation_fixture.h"
+#include "support/Scripted.h"
+
+#include "core/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace pq {
+namespace {
+
+class Painting : public ::testing::Test {
+protected:
+    test::ScriptedDesktop desktop;
+    test::ScriptedClock clock;
+    test::ScriptedRandom random;
+    Game game{desktop, clock, random, {test::syntheticGlyphStrip(), {}}, "/nonexistent"};
+
+    void SetUp() override { game.start(); }
+
+    // Whether the 8 by 12 glyph at (x, y) of the picture is the strip's glyph of code c.
+    bool holdsGlyph(const Picture& picture, int x, int y, int c) const {
+        for (int dy = 0; dy < 12; ++dy) {
+            for (int dx = 0; dx < 8; ++dx) {
+                if (picture.at(x + dx, y + dy) !=
+                    game.pictures.glyphStrip.at(8 * (c - 1) + dx, dy)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+struct GlyphCase {
+    std::int16_t code;
+    std::int16_t column;
+    std::int16_t row;
+};
+
+class PaintGlyph : public Painting, public ::testing::WithParamInterface<GlyphCase> {};
+
+TEST_P(PaintGlyph, CopiesTheGlyphOfItsCodeIntoItsCellAndNothingElse) {
+    const auto [code, column, row] = GetParam();
+    Surface& window = game.form1.surface;
+    game.PaintGlyph(window, code, column, row);
+
+    const Picture& image = window.persistentImage();
+    const int x = 16 * (column + 1);
+    const int y = 16 * (row + 3);
+    EXPECT_TRUE(holdsGlyph(image, x, y, code));
+    int changed = 0;
+    for (std::uint8_t pixel : image.pixels) {
+        changed += pixel != colour::cyan;
+    }
+    int glyphPixels = 0;
+    for (int dy = 0; dy < 12; ++dy) {
+        for (int dx = 0; dx < 8; ++dx) {
+            glyphPixels += game.pictures.glyphStrip.at(8 * (code - 1) + dx, dy) != colour::cyan;
+        }
+    }
+    EXPECT_EQ(changed, glyphPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, PaintGlyph,
+                         ::testing::Values(GlyphCase{22, 1, 1}, GlyphCase{32, 20, 25},
+                                           GlyphCase{65, 3, 2}, GlyphCase{198, 19, 24},
+                                           GlyphCase{255, 10, 10}));
+
+TEST_F(Painting, TransientPaintIsLostWhereTheWindowIsRepainted) {
+    Surface& window = game.form1.surface;
+    window.setPersistentDrawing(false);
+    game.PaintGlyph(window, 65, 5, 5);
+    EXPECT_TRUE(holdsGlyph(window.screenImage(), 96, 128, 65));
+    EXPECT_EQ(window.persistentImage().at(96, 128), colour::cyan);
+
+    window.restore({90, 120, 20, 20});
+    EXPECT_EQ(window.screenImage().pixels, window.persistentImage().pixels);
+}
+
+TEST_F(Painting, PersistentPaintComesBackWhereTheWindowIsRepainted) {
+    Surface& window = game.form1.surface;
+    game.PaintGlyph(window, 65, 5, 5);
+    window.refresh();
+    window.setPersistentDrawing(false);
+    game.PaintGlyph(window, 32, 5, 5);
+    EXPECT_TRUE(holdsGlyph(window.screenImage(), 96, 128, 32));
+
+    window.restore({90, 120, 20, 20});
+    EXPECT_TRUE(holdsGlyph(window.screenImage(), 96, 128, 65));
+}
+
+TEST_F(Painting, CopyBoardImageLeavesTheTopAndLeftFourPixels) {
+    Surface& board = game.form1.boardImage;
+    board.fillBox(0, 0, 357, 446, 3);
+    board.fillBox(4, 4, 4, 4, 9);
+    game.CopyBoardImage();
+
+    const Picture& window = game.form1.surface.persistentImage();
+    EXPECT_EQ(window.at(3, 3), colour::cyan);
+    EXPECT_EQ(window.at(3, 100), colour::cyan);
+    EXPECT_EQ(window.at(100, 3), colour::cyan);
+    EXPECT_EQ(window.at(4, 4), 9);
+    EXPECT_EQ(window.at(5, 4), 3);
+    EXPECT_EQ(window.at(357, 446), 3);
+    EXPECT_EQ(window.at(358, 446), colour::cyan);
+    EXPECT_EQ(window.at(357, 447), colour::cyan);
+}
+
+TEST_F(Painting, WalkVisitsLetterCellsColumnByColumnWithTheCursor) {
+    GameState& s = game.state;
+    s.SolutionGrid[3][2] = 65;
+    s.SolutionGrid[1][2] = 200;
+    s.SolutionGrid[5][1] = 65;
+    s.SolutionGrid[25][20] = 90;
+    s.SolutionGrid[3][3] = 64;
+    s.SolutionGrid[4][4] = boundaryMark;
+    s.SolutionGrid[0][0] = 65;
+    s.SolutionGrid[26][21] = 65;
+    std::vector<std::pair<int, int>> visits;
+    game.walkBoard([&](std::int16_t column, std::int16_t row) {
+        EXPECT_EQ(s.CursorColumn, column);
+        EXPECT_EQ(s.CursorRow, row);
+        visits.emplace_back(column, row);
+    });
+
+    EXPECT_EQ(visits, (std::vector<std::pair<int, int>>{{1, 5}, {2, 1}, {2, 3}, {20, 25}}));
+    EXPECT_EQ(s.CursorColumn, 21);
+    EXPECT_EQ(s.CursorRow, 26);
+}
+
+} // namespace
+} // namespace pq
