@@ -1,0 +1,31 @@
+#include "core/WordFile.h"
+
+namespace pq {
+
+std::string_view WordFileRecord::field(int n) const {
+    if (n < 1 || n > fieldCount) {
+        return {};
+    }
+    const auto index = static_cast<std::size_t>(n - 1);
+    return {reinterpret_cast<const char*>(bytes.data()) + fieldOffset[index], fieldWidth[index]};
+}
+
+std::string WordFileRecord::trimmed(int n) const {
+    return std::string(trimTrailingBlanks(field(n)));
+}
+
+std::string_view trimTrailingBlanks(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+ReadStatus readWordRecord(const RecordFile& file, std::int32_t recordNumber,
+                          WordFileRecord& record) {
+    return file.read(recordNumber, record.bytes);
+}
+
+std::filesystem::path wordFilePath(const std::filesystem::path& programFolder) {
+    return programFolder / wordFileName;
+}
+
+} // namespace pq

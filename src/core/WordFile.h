@@ -1,0 +1,54 @@
+#pragma once
+
+// The word file `Quadrilo`: no header, 512-byte records, record n at byte (n - 1) * 512. A
+// record holds one word in two forms and its three clues, each field fixed-width, padded on
+// the right with blanks (code 32), with no terminator:
+//
+//   field 1, bytes   0 to  31: the answer the player types, capitals A to Z
+//   field 2, bytes  32 to  63: the word as the board shows it, one byte a cell: glyph codes of
+//                              code page 850, so accented capitals show on the board
+//   field 3, bytes  64 to  95: the clue of clue set 1, Windows-1252 text
+//   field 4, bytes  96 to 127: the clue of clue set 2
+//   field 5, bytes 128 to 159: the clue of clue set 3
+//   field 6, bytes 160 to 511: never read
+//
+// The answer and the board form are two fields because the player types plain letters while
+// the board shows the accents: crossings are matched on field 2, a word is judged on field 1.
+
+#include "core/RecordFile.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pq {
+
+struct WordFileRecord {
+    static constexpr std::size_t size = 512;
+    static constexpr int fieldCount = 6;
+    static constexpr std::array<std::size_t, fieldCount> fieldOffset = {0, 32, 64, 96, 128, 160};
+    static constexpr std::array<std::size_t, fieldCount> fieldWidth = {32, 32, 32, 32, 32, 352};
+
+    std::array<std::uint8_t, size> bytes{};
+
+    // Field n (1 to 6) as it stands, padding included; empty for any other n.
+    std::string_view field(int n) const;
+    // Field n without its trailing blanks (code 32 only); leading blanks, tabs and code 0 stay.
+    std::string trimmed(int n) const;
+};
+
+// The text without its trailing blanks (code 32 only).
+std::string_view trimTrailingBlanks(std::string_view text);
+
+ReadStatus readWordRecord(const RecordFile& file, std::int32_t recordNumber,
+                          WordFileRecord& record);
+
+inline constexpr const char* wordFileName = "Quadrilo";
+// The records the game draws from: 1 to wordFileRecords.
+inline constexpr std::int32_t wordFileRecords = 500;
+
+std::filesystem::path wordFilePath(const std::filesystem::path& programFolder);
+
+} // namespace pq

@@ -1,0 +1,150 @@
+#include "core/ProgramFolder.h"
+#include "core/WordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace pq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A record from its five fields, each padded with blanks to its width, and field 6.
+std::string recordBytes(std::string_view answer, std::string_view board, std::string_view clue1,
+                        std::string_view clue2, std::string_view clue3, char field6Fill = ' ') {
+    std::string bytes;
+    for (const std::string_view field : {answer, board, clue1, clue2, clue3}) {
+        std::string padded(field);
+        padded.resize(32, ' ');
+        bytes += padded;
+    }
+    bytes += std::string(352, field6Fill);
+    return bytes;
+}
+
+// "N1", "N2", ...: an answer that names its record.
+std::string numbered(int n) {
+    std::string name = "N";
+    name += std::to_string(n);
+    return name;
+}
+
+WordFileRecord recordOf(const std::string& bytes) {
+    WordFileRecord record;
+    std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+    return record;
+}
+
+TEST(WordFileRecord, FieldsLieAtTheirFixedOffsets) {
+    const WordFileRecord record =
+        recordOf(recordBytes("ACAO", "A\x80\xC7O", "Gesto", "Movimento", "Obra", '#'));
+    EXPECT_EQ(record.field(1), "ACAO" + std::string(28, ' '));
+    EXPECT_EQ(record.field(2), "A\x80\xC7O" + std::string(28, ' '));
+    EXPECT_EQ(record.field(5), "Obra" + std::string(28, ' '));
+    EXPECT_EQ(record.field(6), std::string(352, '#'));
+    EXPECT_EQ(record.trimmed(3), "Gesto");
+    EXPECT_EQ(record.trimmed(4), "Movimento");
+    EXPECT_TRUE(record.field(0).empty());
+    EXPECT_TRUE(record.field(7).empty());
+}
+
+TEST(WordFileRecord, TrimmingRemovesTrailingBlanksOnly) {
+    const struct {
+        std::string field;
+        std::string trimmed;
+    } cases[] = {
+        {"CASA", "CASA"},
+        {"  CASA", "  CASA"},
+        {"CA\tSA\t", "CA\tSA\t"},
+        {std::string("CASA") + std::string(28, '\0'), std::string("CASA") + std::string(28, '\0')},
+        {std::string("CA\0SA", 5), std::string("CA\0SA", 5)},
+        {"", ""},
+        {std::string(32, 'X'), std::string(32, 'X')},
+    };
+    for (const auto& c : cases) {
+        std::string field = c.field;
+        field.resize(32, ' ');
+        const WordFileRecord record = recordOf(recordBytes(field, "", "", "", ""));
+        EXPECT_EQ(record.trimmed(1), c.trimmed) << c.field;
+        EXPECT_EQ(record.trimmed(1).size(), c.trimmed.size()) << "lengths count bytes";
+    }
+}
+
+class WordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string folder = (fs::temp_directory_path() / "word-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        folder_ = folder;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path writeRecords(int count, std::size_t extraBytes = 0) {
+        std::string bytes;
+        for (int n = 1; n <= count; ++n) {
+            const std::string name = numbered(n);
+            bytes += recordBytes(name, name, "Um", "Dois", "Tres");
+        }
+        bytes += std::string(extraBytes, 'X');
+        const fs::path path = wordFilePath(folder_);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return path;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(WordFileTest, ReadsRecordsUpTo500) {
+    RecordFile file;
+    ASSERT_TRUE(file.open(writeRecords(500), WordFileRecord::size, RecordFile::Access::Read));
+    WordFileRecord record;
+    for (const int n : {1, 2, 499, 500}) {
+        ASSERT_EQ(readWordRecord(file, n, record), ReadStatus::Ok) << n;
+        EXPECT_EQ(record.trimmed(1), numbered(n));
+        EXPECT_EQ(record.trimmed(5), "Tres");
+    }
+    EXPECT_EQ(readWordRecord(file, 501, record), ReadStatus::PastEnd);
+}
+
+TEST_F(WordFileTest, ShortFileReportsTheRecordThatIsCutOff) {
+    RecordFile file;
+    ASSERT_TRUE(file.open(writeRecords(499, 300), WordFileRecord::size, RecordFile::Access::Read));
+    WordFileRecord record;
+    ASSERT_EQ(readWordRecord(file, 499, record), ReadStatus::Ok);
+    EXPECT_EQ(readWordRecord(file, 500, record), ReadStatus::PastEnd);
+    EXPECT_EQ(record.trimmed(1), "N499") << "the record read before stays as it was";
+}
+
+TEST_F(WordFileTest, FileChangedBetweenTwoGenerationsIsReadAsItNowIs) {
+    const fs::path path = writeRecords(3);
+    RecordFile file;
+    WordFileRecord record;
+    ASSERT_TRUE(file.open(path, WordFileRecord::size, RecordFile::Access::Read));
+    ASSERT_EQ(readWordRecord(file, 2, record), ReadStatus::Ok);
+    file.close();
+    {
+        std::fstream edit(path, std::ios::binary | std::ios::in | std::ios::out);
+        edit.seekp(WordFileRecord::size);
+        edit << recordBytes("PAO", "P\xC6O", "Padaria", "Trigo", "Forno");
+    }
+    ASSERT_TRUE(file.open(path, WordFileRecord::size, RecordFile::Access::Read));
+    ASSERT_EQ(readWordRecord(file, 2, record), ReadStatus::Ok);
+    EXPECT_EQ(record.trimmed(1), "PAO");
+    EXPECT_EQ(record.trimmed(2), "P\xC6O");
+    EXPECT_EQ(record.trimmed(3), "Padaria");
+}
+
+TEST(WordFilePath, LiesInTheProgramFolder) {
+    EXPECT_EQ(wordFilePath("/opt/jogo"), fs::path("/opt/jogo/Quadrilo"));
+    const fs::path folder = programFolder();
+    EXPECT_TRUE(folder.is_absolute());
+    EXPECT_TRUE(fs::exists(folder / program_invocation_short_name)) << folder;
+}
+
+} // namespace
+} // namespace pq
