@@ -43,6 +43,11 @@ QImage toImage(const Picture& picture) {
     return image;
 }
 
+QColor paletteColour(std::uint8_t index) {
+    const Rgb& c = vgaPalette[index];
+    return {c.r, c.g, c.b};
+}
+
 QImage loadImage(const QString& name) {
     return toImage(loadPicture(name)).copy();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Picture.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -14,6 +15,7 @@ Picture loadPicture(const QString& name);
 // A palette-index picture as an image that shares its pixels, for painting.
 QImage toImage(const Picture& picture);
 QImage loadImage(const QString& name);
+QColor paletteColour(std::uint8_t index);
 QIcon programIcon();
 QCursor handCursor();
 

@@ -18,11 +18,6 @@ namespace pq {
 
 namespace {
 
-QColor toColour(std::uint8_t index) {
-    const Rgb& c = vgaPalette[index];
-    return {c.r, c.g, c.b};
-}
-
 // A rectangle outline drawn over the window, letting clicks through.
 class ShapeWidget final : public QWidget {
 public:
@@ -87,7 +82,7 @@ void showLabel(QLabel* widget, const Label& label) {
     font.setStrikeOut(label.strikethrough);
     widget->setFont(font);
     QPalette palette = widget->palette();
-    const QColor colour = label.foreColour ? toColour(*label.foreColour) : QColor(Qt::black);
+    const QColor colour = label.foreColour ? paletteColour(*label.foreColour) : QColor(Qt::black);
     palette.setColor(QPalette::Active, QPalette::WindowText, colour);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     widget->setPalette(palette);
@@ -107,7 +102,7 @@ Form1View::Form1View(QtDesktop& desktop, Form1& form)
     setWindowTitle(QString::fromUtf8(Form1::caption));
     setWindowIcon(programIcon());
     QPalette background = palette();
-    background.setColor(QPalette::Window, toColour(colour::cyan));
+    background.setColor(QPalette::Window, paletteColour(colour::cyan));
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -126,8 +121,9 @@ Form1View::Form1View(QtDesktop& desktop, Form1& form)
     }
     auto* spot = new ClickSpot(this);
     spot->setCursor(hand);
+    spot->clicked = [this] { desktop_.dispatch([this] { form_.Image2_Click(); }); };
     image2_ = spot;
-    shape1_ = new ShapeWidget(this, toColour(colour::lightGrey), 2);
+    shape1_ = new ShapeWidget(this, paletteColour(colour::lightGrey), 2);
     shape2_ = new ShapeWidget(this, Qt::black, 1);
     command1_ = new QPushButton(this);
     command2_ = new QPushButton(this);

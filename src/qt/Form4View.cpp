@@ -1,6 +1,6 @@
 #include "qt/Form4View.h"
 
-#include "fonts/GameFont.h"
+#include "qt/Assets.h"
 #include "qt/Form1View.h"
 #include "qt/QtDesktop.h"
 
@@ -61,18 +61,14 @@ void Form4View::sync() {
 }
 
 void Form4View::paintEvent(QPaintEvent*) {
-    // A raised frame: black outline, white inner top and left, dark grey inner right and bottom.
     QPainter painter(this);
-    const int w = width();
-    const int h = height();
+    const Area& shape = form_.Shape1;
     painter.setPen(Qt::black);
-    painter.drawRect(0, 0, w - 1, h - 1);
-    painter.setPen(Qt::white);
-    painter.drawLine(1, 1, w - 2, 1);
-    painter.drawLine(1, 1, 1, h - 2);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(w - 2, 1, w - 2, h - 2);
-    painter.drawLine(1, h - 2, w - 2, h - 2);
+    painter.drawRect(shape.left, shape.top, shape.width - 1, shape.height - 1);
+    for (const Line& line : {form_.Line1, form_.Line3, form_.Line4, form_.Line2}) {
+        painter.setPen(paletteColour(line.colour));
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    }
 }
 
 void Form4View::closeEvent(QCloseEvent* event) {

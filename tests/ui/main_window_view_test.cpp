@@ -6,6 +6,7 @@
 #include "support/Scripted.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -124,9 +125,9 @@ TEST_F(MainWindowView, KeysReachTheWindowBeforeItsFocusedButton) {
     QTest::keyClick(view()->windowHandle(), Qt::Key_A);
     QTest::keyClick(view()->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(view()->windowHandle(), Qt::Key_Backspace);
-    QTest::keyClick(view()->windowHandle(), Qt::Key_Space);
+    QTest::keyClick(view()->windowHandle(), Qt::Key_Plus);
 
-    EXPECT_EQ(codes, (std::vector<int>{'a', 3, 8, ' '}));
+    EXPECT_EQ(codes, (std::vector<int>{'a', 3, 8, '+'}));
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(order[0], "window");
     EXPECT_EQ(order[1], "button");
@@ -170,7 +171,13 @@ TEST_F(MainWindowView, NewAnsweredYesGivesAFreshWindowOverTheShow) {
 TEST_F(MainWindowView, ADoubleClickMovesTheShowOnByOnePicture) {
     view()->close();
     Form5View* show = desktop.form5View();
-    QTest::mouseDClick(show, Qt::LeftButton, {}, QPoint(100, 100));
+    // The window system's order: press, release, then the second press as a double click.
+    const QPointF at(100, 100);
+    QTest::mouseClick(show, Qt::LeftButton, {}, at.toPoint());
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, show->mapToGlobal(at), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(show, &second);
+    QTest::mouseRelease(show, Qt::LeftButton, {}, at.toPoint());
     EXPECT_EQ(game.state.PictureIndex, 1);
 }
 
