@@ -1,10 +1,10 @@
 """Start-up of the game against a bare Qt Widgets window, under Xvfb with openbox.
 
-For each program, several runs in turn: the time from launch until its window is visible and
-its first frame is painted (the window's pixels differ from the empty screen), and its peak
-resident memory (VmHWM) at that moment. Prints the median of each and the game/bare ratio.
+For each program, several runs in turn: the time from launch until its window is mapped, taken
+once a screen dump confirms that its first frame is painted (the screen is no longer the empty
+root's black), and its peak resident memory (VmHWM) at that moment. Prints the median of each and the game/bare ratio.
 
-    python3 bench/startup.py BUILD_DIR [RUNS]
+    python3 bench/startup/startup.py BUILD_DIR [RUNS]
 """
 
 import os
@@ -37,13 +37,15 @@ def one_run(session, command, caption, folder):
                                     "^%s$" % caption], env=session.env, capture_output=True,
                                    text=True).stdout.split()
             if found:
-                shot = session.screenshot()
-                if shot.pixel(300, 300) != (0, 0, 0):
+                elapsed = time.monotonic() - start
+                memory = peak_kib(process.pid)
+                # Mapped is not yet painted: the first frame shows when the screen is no longer
+                # the empty root window's black; count the time when that is confirmed.
+                if session.screenshot().pixel(300, 300) != (0, 0, 0):
                     break
             if time.monotonic() - start > 20:
                 raise RuntimeError("no window for " + caption)
-        elapsed = time.monotonic() - start
-        return elapsed, peak_kib(process.pid)
+        return elapsed, memory
     finally:
         process.kill()
         process.wait()

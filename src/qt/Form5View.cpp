@@ -13,9 +13,6 @@ namespace pq {
 Form5View::Form5View(QtDesktop& desktop, Form5& form)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), desktop_(desktop), form_(form) {
     setWindowTitle(QStringLiteral("Form5"));
-    for (int i = 0; i < Form5::pictureCount; ++i) {
-        pictures_[i] = loadImage(QStringLiteral("show-%1.bmp").arg(i + 1));
-    }
 }
 
 void Form5View::sync() {
@@ -28,6 +25,12 @@ void Form5View::sync() {
         update();
     }
     if (!isVisible()) {
+        // Read only once the show is first needed, so that start-up does not pay for it.
+        if (pictures_[0].isNull()) {
+            for (int i = 0; i < Form5::pictureCount; ++i) {
+                pictures_[i] = loadImage(QStringLiteral("show-%1.bmp").arg(i + 1));
+            }
+        }
         setGeometry(screen()->geometry());
         showMaximized();
     }
