@@ -41,10 +41,10 @@ public:
     using Form::Form;
 
     static constexpr const char* caption = "Palavras Quadrilo 2.0   -   Varlindo   -   Lumarte";
-    // The layout spans 640 by 465 pixels from the client area's top left corner; on a larger
-    // screen the rest is plain cyan.
-    static constexpr int layoutWidth = 640;
-    static constexpr int layoutHeight = 480;
+    // The layout spans 640 by 465 pixels from the client area's top left corner, and the
+    // set-up bar reaches down to row 470; on a larger screen the rest is plain cyan.
+    static constexpr int surfaceWidth = 640;
+    static constexpr int surfaceHeight = 480;
 
     Area Picture3;
     Area Picture2;
@@ -60,7 +60,7 @@ public:
     Area Image1;
 
     // What is painted on the window itself, and the board image of the hidden Picture3.
-    Surface surface{layoutWidth, layoutHeight, colour::cyan};
+    Surface surface{surfaceWidth, surfaceHeight, colour::cyan};
     Surface boardImage{358, 447, colour::cyan};
 
     void design() override;

@@ -129,6 +129,8 @@ Form1View::Form1View(QtDesktop& desktop, Form1& form)
     command2_ = new QPushButton(this);
     for (QPushButton* button : {command1_, command2_}) {
         button->setFocusPolicy(Qt::StrongFocus);
+        // Enter presses the focused button, as Space does.
+        button->setAutoDefault(true);
     }
     setTabOrder(command1_, command2_);
 
@@ -194,9 +196,12 @@ void Form1View::paintEvent(QPaintEvent*) {
 }
 
 void Form1View::closeEvent(QCloseEvent* event) {
-    // The window goes through the core's unload, which brings up the picture show.
+    // The window goes through the core's unload, which brings up the picture show; a disabled
+    // window (a puzzle being made) takes no input, its close box included.
     event->ignore();
-    desktop_.dispatch([this] { desktop_.game().unload(form_); });
+    if (form_.enabled) {
+        desktop_.dispatch([this] { desktop_.game().unload(form_); });
+    }
 }
 
 void Form1View::showEvent(QShowEvent* event) {

@@ -22,6 +22,8 @@ Form4View::Form4View(QtDesktop& desktop, Form4& form)
     bar_ = new QProgressBar(this);
     bar_->setTextVisible(false);
     command1_ = new QPushButton(this);
+    // Enter presses the focused button, as Space does.
+    command1_->setAutoDefault(true);
     connect(command1_, &QPushButton::clicked, this,
             [this] { desktop_.dispatch([this] { form_.Command1_Click(); }); });
 }

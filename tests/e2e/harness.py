@@ -65,7 +65,12 @@ class Session:
         self._xvfb = None
         self._wm = None
         self.game = None
-        self._start_x(width, height)
+        self._log = None
+        try:
+            self._start_x(width, height)
+        except BaseException:
+            self.close()
+            raise
 
     def _start_x(self, width, height):
         read_fd, write_fd = os.pipe()
@@ -109,9 +114,11 @@ class Session:
     def start_game(self):
         shutil.copy(GAME, os.path.join(self.folder, "palavras-quadrilo"))
         shutil.copy(WORD_FILE, os.path.join(self.folder, "Quadrilo"))
+        # A file, not a pipe: nobody reads the game's messages while it runs.
+        self._log = open(os.path.join(self.folder, "game.log"), "wb")
         self.game = subprocess.Popen([os.path.join(self.folder, "palavras-quadrilo")],
                                      cwd=self.folder, env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                     stdout=self._log, stderr=subprocess.STDOUT)
 
     def find_window(self, caption, timeout=20.0):
         def search():
@@ -158,8 +165,8 @@ class Session:
             if process and process.poll() is None:
                 process.kill()
                 process.wait()
-        if self.game and self.game.stderr:
-            self.game.stderr.close()
+        if self._log:
+            self._log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 
 

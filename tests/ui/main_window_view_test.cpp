@@ -1,9 +1,5 @@
-#include "core/Game.h"
-#include "qt/Assets.h"
-#include "qt/Form1View.h"
+#include "GameViewTest.h"
 #include "qt/Form5View.h"
-#include "qt/QtDesktop.h"
-#include "support/Scripted.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,32 +12,7 @@
 namespace pq {
 namespace {
 
-class MainWindowView : public ::testing::Test {
-protected:
-    QtDesktop desktop;
-    test::ScriptedClock clock;
-    test::ScriptedRandom random;
-    Game game{
-        desktop,
-        clock,
-        random,
-        {loadPicture(QStringLiteral("glyphs.bmp")), loadPicture(QStringLiteral("ratings.bmp"))},
-        "/nonexistent"};
-
-    void SetUp() override {
-        desktop.attach(game);
-        desktop.dispatch([this] { game.start(); });
-        view()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view()));
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            w->hide();
-        }
-    }
-
-    Form1View* view() { return desktop.form1View(); }
-};
+using MainWindowView = test::GameViewTest;
 
 struct Expected {
     const char* name;
@@ -90,6 +61,7 @@ TEST_F(MainWindowView, TheWindowHasItsCaptionIconAndFillsTheScreen) {
     EXPECT_EQ(view()->windowTitle(),
               QStringLiteral("Palavras Quadrilo 2.0   -   Varlindo   -   Lumarte"));
     EXPECT_FALSE(view()->windowIcon().isNull());
+    EXPECT_TRUE(view()->isMaximized());
     EXPECT_EQ(view()->geometry(), view()->screen()->availableGeometry());
     EXPECT_FALSE(view()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(view()->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -149,6 +121,15 @@ TEST_F(MainWindowView, ClosingTheWindowBringsThePictureShow) {
     EXPECT_EQ(desktop.form5View()->geometry(), desktop.form5View()->screen()->geometry());
 }
 
+TEST_F(MainWindowView, ADisabledWindowIgnoresItsCloseBox) {
+    game.form1.enabled = false;
+    desktop.sync();
+    view()->close();
+    EXPECT_TRUE(game.form1.loaded);
+    EXPECT_TRUE(view()->isVisible());
+    EXPECT_FALSE(game.form5.loaded);
+}
+
 TEST_F(MainWindowView, NewAnsweredYesGivesAFreshWindowOverTheShow) {
     game.form1.Command1.enabled = true;
     desktop.sync();
@@ -179,6 +160,20 @@ TEST_F(MainWindowView, ADoubleClickMovesTheShowOnByOnePicture) {
     QApplication::sendEvent(show, &second);
     QTest::mouseRelease(show, Qt::LeftButton, {}, at.toPoint());
     EXPECT_EQ(game.state.PictureIndex, 1);
+}
+
+TEST_F(MainWindowView, TheShowKeepsItsPictureAtNaturalSizeOnALargerScreen) {
+    view()->close();
+    Form5View* show = desktop.form5View();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(show));
+    const QImage shot = show->grab().toImage();
+    const QImage first = loadImage(QStringLiteral("show-1.bmp"));
+    EXPECT_EQ(shot.pixel(0, 0), first.pixel(0, 0));
+    EXPECT_EQ(shot.pixel(639, 479), first.pixel(639, 479));
+    const QRgb background = show->palette().color(QPalette::Window).rgb();
+    EXPECT_EQ(shot.pixel(640, 100), background);
+    EXPECT_EQ(shot.pixel(100, 480), background);
+    EXPECT_EQ(shot.pixel(1023, 767), background);
 }
 
 } // namespace

@@ -1,9 +1,5 @@
-#include "core/Game.h"
-#include "qt/Assets.h"
-#include "qt/Form1View.h"
+#include "GameViewTest.h"
 #include "qt/Form4View.h"
-#include "qt/QtDesktop.h"
-#include "support/Scripted.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,29 +13,7 @@
 namespace pq {
 namespace {
 
-class SecondaryWindows : public ::testing::Test {
-protected:
-    QtDesktop desktop;
-    test::ScriptedClock clock;
-    test::ScriptedRandom random;
-    Game game{
-        desktop,
-        clock,
-        random,
-        {loadPicture(QStringLiteral("glyphs.bmp")), loadPicture(QStringLiteral("ratings.bmp"))},
-        "/nonexistent"};
-
-    void SetUp() override {
-        desktop.attach(game);
-        desktop.dispatch([this] { game.start(); });
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop.form1View()));
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            w->hide();
-        }
-    }
-};
+using SecondaryWindows = test::GameViewTest;
 
 TEST_F(SecondaryWindows, ProgressWindowStandsAtItsPlaceWithTheFocusOnCancel) {
     desktop.dispatch([this] {
@@ -74,6 +48,28 @@ TEST_F(SecondaryWindows, ProgressWindowStandsAtItsPlaceWithTheFocusOnCancel) {
     QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(game.state.CancelRequested, True);
     EXPECT_TRUE(view->isVisible()) << "a click only asks the generator to stop";
+}
+
+TEST_F(SecondaryWindows, EnterSpaceAndAltCEachPressCancel) {
+    desktop.dispatch([this] {
+        game.load(game.form4);
+        game.show(game.form4);
+    });
+    Form4View* view = desktop.form4View();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_C, Qt::AltModifier},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        game.state.CancelRequested = False;
+        QTest::keyClick(view->cancelButton(), key, modifiers);
+        QTest::qWait(150);
+        EXPECT_EQ(game.state.CancelRequested, True)
+            << QKeySequence(key | modifiers).toString().toStdString();
+    }
 }
 
 TEST_F(SecondaryWindows, AClosedMessageBoxGivesBackWhatThePersistentImageHolds) {

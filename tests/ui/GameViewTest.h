@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Game.h"
+#include "qt/Assets.h"
+#include "qt/Form1View.h"
+#include "qt/QtDesktop.h"
+#include "support/Scripted.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace pq::test {
+
+// The game on the Qt desktop, started as the program starts it, with scripted time and draws.
+class GameViewTest : public ::testing::Test {
+protected:
+    QtDesktop desktop;
+    ScriptedClock clock;
+    ScriptedRandom random;
+    Game game{
+        desktop,
+        clock,
+        random,
+        {loadPicture(QStringLiteral("glyphs.bmp")), loadPicture(QStringLiteral("ratings.bmp"))},
+        "/nonexistent"};
+
+    void SetUp() override {
+        desktop.attach(game);
+        desktop.dispatch([this] { game.start(); });
+        view()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view()));
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->hide();
+        }
+    }
+
+    Form1View* view() { return desktop.form1View(); }
+};
+
+} // namespace pq::test
