@@ -1,6 +1,8 @@
 // The pictures as the game relies on them: the 4-bit BMP format read byte by byte,
 // the one palette, and the pixels that the game copies or draws over.
 
+#include "support/TemporaryFolder.h"
+
 #include <QImage>
 #include <algorithm>
 #include <array>
@@ -616,16 +618,14 @@ TEST(HandCursor, IsAWhiteHandWithBlackOutlineGreyShadingAndBlueCuff) {
 // The tool.
 
 TEST(PictureTool, RemakesTheCommittedFilesByteForByte) {
-    std::string folder = (std::filesystem::temp_directory_path() / "pictures-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    const std::filesystem::path out = folder;
+    const pq::test::TemporaryFolder folder;
+    const std::filesystem::path& out = folder.path;
     const std::string command =
         std::string("\"") + PQ_MAKE_PICTURES + "\" \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const FileCase& c : Files) {
         EXPECT_TRUE(readBytes(out / c.name) == readBytes(assetsDir() / c.name)) << c.name;
     }
-    std::filesystem::remove_all(out);
 }
 
 } // namespace

@@ -6,16 +6,15 @@
 #include "core/Game.h"
 #include "core/WordFile.h"
 #include "support/Scripted.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,25 +57,6 @@ inline std::vector<std::uint8_t> wordFileBytes(const std::vector<FixtureRecord>&
     }
     return bytes;
 }
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "pq-test-XXXXXX").string();
-        if (mkdtemp(name.data()) == nullptr) {
-            throw std::runtime_error("no temporary folder");
-        }
-        path = name;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::filesystem::path path;
-};
 
 // A glyph strip in which every cell tells its code: row 0 holds the cell number in binary,
 // black for a one, and the other rows a pattern that moves with the cell number.

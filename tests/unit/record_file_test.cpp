@@ -1,9 +1,9 @@
 #include "core/RecordFile.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,15 +22,8 @@ Bytes bytesOf(std::string_view text) {
 
 class RecordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string folder = (fs::temp_directory_path() / "record-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fs::path write(std::string_view name, std::string_view content) {
-        const fs::path path = folder_ / name;
+        const fs::path path = folder_.path / name;
         std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
         return path;
     }
@@ -41,7 +34,7 @@ protected:
         file << content;
     }
 
-    fs::path folder_;
+    test::TemporaryFolder folder_;
 };
 
 TEST_F(RecordFileTest, ReadsRecordsByNumberFromOne) {
@@ -77,7 +70,7 @@ TEST_F(RecordFileTest, BadRequestsFail) {
     EXPECT_EQ(file.read(1, wrongSize), ReadStatus::Failed);
     EXPECT_EQ(out, bytesOf("xyzw"));
     EXPECT_FALSE(file.write(1, bytesOf("ZZZZ"))) << "opened for reading only";
-    EXPECT_FALSE(file.open(folder_ / "missing", 4, RecordFile::Access::Read));
+    EXPECT_FALSE(file.open(folder_.path / "missing", 4, RecordFile::Access::Read));
     EXPECT_FALSE(file.isOpen());
 }
 
@@ -98,7 +91,7 @@ TEST_F(RecordFileTest, EveryReadSeesTheFileAsItNowIs) {
 }
 
 TEST_F(RecordFileTest, ReadWriteCreatesTheFileAndWritesRecords) {
-    const fs::path path = folder_ / "game.sav";
+    const fs::path path = folder_.path / "game.sav";
     RecordFile file;
     ASSERT_TRUE(file.open(path, 4, RecordFile::Access::ReadWrite));
     EXPECT_EQ(file.length(), 0u);

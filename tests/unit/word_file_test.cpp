@@ -1,10 +1,10 @@
 #include "core/ProgramFolder.h"
 #include "core/WordFile.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,13 +77,6 @@ TEST(WordFileRecord, TrimmingRemovesTrailingBlanksOnly) {
 
 class WordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string folder = (fs::temp_directory_path() / "word-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fs::path writeRecords(int count, std::size_t extraBytes = 0) {
         std::string bytes;
         for (int n = 1; n <= count; ++n) {
@@ -91,12 +84,12 @@ protected:
             bytes += recordBytes(name, name, "Um", "Dois", "Tres");
         }
         bytes += std::string(extraBytes, 'X');
-        const fs::path path = wordFilePath(folder_);
+        const fs::path path = wordFilePath(folder_.path);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         return path;
     }
 
-    fs::path folder_;
+    test::TemporaryFolder folder_;
 };
 
 TEST_F(WordFileTest, ReadsRecordsUpTo500) {

@@ -1,5 +1,7 @@
 #include "Fixture.h"
 
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,25 +28,21 @@ std::string readAll(const fs::path& path) {
 class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string folder = (fs::temp_directory_path() / "quadrilo-words-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-        std::ofstream words(folder_ / "dicionario");
+        std::ofstream words(folder_.path / "dicionario");
         for (const std::string& word : fixtureDictionary()) {
             words << word << '\n';
         }
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     fs::path write(const std::string& name, const std::string& content) {
-        std::ofstream(folder_ / name, std::ios::binary | std::ios::trunc) << content;
-        return folder_ / name;
+        std::ofstream(folder_.path / name, std::ios::binary | std::ios::trunc) << content;
+        return folder_.path / name;
     }
     ToolRun run(const std::string& arguments, bool fixtureDictionary = true) {
-        const fs::path errors = folder_ / "stderr";
+        const fs::path errors = folder_.path / "stderr";
         std::string command = std::string("'") + QUADRILO_WORDS + "' " + arguments;
         if (fixtureDictionary) {
-            command += " --dictionary '" + (folder_ / "dicionario").string() + "'";
+            command += " --dictionary '" + (folder_.path / "dicionario").string() + "'";
         }
         command += " >/dev/null 2>'" + errors.string() + "'";
         const int status = std::system(command.c_str());
@@ -52,12 +50,12 @@ protected:
     }
     std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-    fs::path folder_;
+    TemporaryFolder folder_;
 };
 
 TEST_F(ToolTest, BuiltFilePassesTheCheck) {
     const fs::path source = write("lista.txt", FixtureList().text());
-    const fs::path output = folder_ / "Quadrilo";
+    const fs::path output = folder_.path / "Quadrilo";
     const ToolRun build = run("build " + quoted(source) + " " + quoted(output));
     ASSERT_EQ(build.status, 0) << build.errors;
     EXPECT_EQ(fs::file_size(output), 500u * 512u);
@@ -75,7 +73,7 @@ TEST_F(ToolTest, RefusedListLeavesTheOldFileAlone) {
     EXPECT_NE(build.errors.find(source.string() + ":20: rule 3: "), std::string::npos)
         << build.errors;
     EXPECT_EQ(readAll(output), "old word file");
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path)) {
         EXPECT_EQ(entry.path().filename().string().find("Quadrilo."), std::string::npos)
             << "a temporary file stayed behind: " << entry.path();
     }
@@ -83,7 +81,7 @@ TEST_F(ToolTest, RefusedListLeavesTheOldFileAlone) {
 
 TEST_F(ToolTest, CheckRefusesABrokenRecord) {
     const fs::path source = write("lista.txt", FixtureList().text());
-    const fs::path output = folder_ / "Quadrilo";
+    const fs::path output = folder_.path / "Quadrilo";
     ASSERT_EQ(run("build " + quoted(source) + " " + quoted(output)).status, 0);
     {
         std::fstream file(output, std::ios::binary | std::ios::in | std::ios::out);
@@ -99,11 +97,12 @@ TEST_F(ToolTest, CheckRefusesABrokenRecord) {
 TEST_F(ToolTest, WrongUseIsNoVerdict) {
     EXPECT_EQ(run("build only-one-argument").status, 2);
     EXPECT_EQ(run("--check").status, 2);
-    EXPECT_EQ(run("--check " + quoted(folder_ / "Quadrilo") + " --dictionary", false).status, 2);
+    EXPECT_EQ(run("--check " + quoted(folder_.path / "Quadrilo") + " --dictionary", false).status,
+              2);
     const fs::path source = write("lista.txt", FixtureList().text());
-    EXPECT_EQ(
-        run("build " + quoted(source) + " " + quoted(folder_ / "no-folder" / "Quadrilo")).status,
-        2);
+    EXPECT_EQ(run("build " + quoted(source) + " " + quoted(folder_.path / "no-folder" / "Quadrilo"))
+                  .status,
+              2);
 }
 
 TEST(ShippedList, ShippedListPasses) {

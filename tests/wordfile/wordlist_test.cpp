@@ -4,11 +4,11 @@
 
 #include "core/WordFile.h"
 #include "fonts/GameFont.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -211,18 +211,14 @@ TEST(WordListSource, ClueFontMeasuresRealClues) {
 class WordFileCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string folder = (fs::temp_directory_path() / "word-list-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
         FixtureList list;
         list.line(firstRecordLine + 1) = "ação | Gesto | Obra | Movimento";
         source_ = parseSource(list.text(), fixtureName);
         bytes_ = buildWordFile(source_.entries);
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     std::vector<Problem> checkFile(std::size_t size = std::string::npos) {
-        const fs::path path = folder_ / "Quadrilo";
+        const fs::path path = folder_.path / "Quadrilo";
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes_.data()),
                    static_cast<std::streamsize>(std::min(size, bytes_.size())));
@@ -237,7 +233,7 @@ protected:
         std::copy(content.begin(), content.end(), bytes_.begin() + at);
     }
 
-    fs::path folder_;
+    TemporaryFolder folder_;
     Parsed source_;
     Parsed read_;
     std::vector<std::uint8_t> bytes_;
@@ -293,7 +289,7 @@ TEST_F(WordFileCheck, ShortOrMissingFileIsRefused) {
     EXPECT_TRUE(holds(problems, "Quadrilo", "rule 1", "499 whole records")) << listing(problems);
     EXPECT_EQ(read_.entries.size(), 499u);
 
-    read_ = readWordFile(folder_ / "missing", "missing");
+    read_ = readWordFile(folder_.path / "missing", "missing");
     EXPECT_TRUE(read_.entries.empty());
     EXPECT_TRUE(holds(read_.problems, "missing", "rule 1", "can't be opened"));
 }
