@@ -85,7 +85,7 @@ std::optional<std::string> wordFileProblem(Game& game, const RecordFile& file,
     return std::nullopt;
 }
 
-enum class Outcome { Placed, TimeLimit, Cancelled, ReadFailed };
+enum class Outcome { Placed, TimeLimit, Cancelled, ReadFailed, ProgramEnded };
 
 // One run of the generator with its own working values: words are drawn at random from the
 // word file, each record read from the file by its number when it is needed.
@@ -185,6 +185,10 @@ private:
             return Outcome::TimeLimit;
         }
         game_.desktop.yield();
+        // The program may have ended while it yielded: its files are closed and its windows gone.
+        if (game_.ended()) {
+            return Outcome::ProgramEnded;
+        }
         game_.form4.ProgressBar1.value = ElapsedSeconds;
         if (state_.CancelRequested != False) {
             return Outcome::Cancelled;
@@ -352,6 +356,8 @@ void Game::GenerateCrossword() {
         return;
     case Outcome::ReadFailed:
         backToStart(failure("Erro ao ler o arquivo de palavras:\r" + pathText(path)));
+        return;
+    case Outcome::ProgramEnded:
         return;
     }
 

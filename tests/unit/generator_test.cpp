@@ -342,6 +342,25 @@ TEST_F(Generator, CancelDuringAScanActsAtTheNextAttempt) {
     EXPECT_FALSE(game.form4.loaded);
 }
 
+// A click on the picture show's last picture ends the program while the generator yields.
+TEST_F(Generator, ProgramEndedDuringTheYieldStopsItWithoutTouchingAnythingMore) {
+    writeWordFile({firstWordRecord, shortRecord, {100, "XYC"}});
+    firstWord(1);
+    attempt(Way::Down, 6, 13, 100);
+    desktop.onYield = [this] { game.endProgram(); };
+    const std::uint32_t instance = game.form1.instance;
+    generate();
+
+    EXPECT_TRUE(desktop.ended);
+    EXPECT_EQ(desktop.yields, 1);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(reads, std::vector<std::int32_t>{1});
+    EXPECT_EQ(clock.readings, 3);
+    EXPECT_EQ(game.form4.ProgressBar1.value, 0);
+    EXPECT_EQ(game.form1.instance, instance);
+    EXPECT_EQ(desktop.shown.size(), 2u); // Form1 at start, Form4
+}
+
 TEST_F(Generator, StartsEveryGenerationWithClearedGridsAndTheWordColours) {
     writeWordFile({firstWordRecord, shortRecord});
     game.state.SolutionGrid[1][1] = 'X';
