@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace pq {
 namespace {
@@ -89,6 +92,112 @@ TEST_F(Generator, ReachesRecord500ThroughTheScan) {
     EXPECT_EQ(down(6, 12, 5), "\x01XYC\x01");
 }
 
+struct StartCase {
+    int row;
+    int column;
+    bool taken;
+};
+
+class StartCell : public GenerationTest, public ::testing::WithParamInterface<StartCase> {};
+
+// A start that is not taken gives way to the next attempt, across row 10 from column 10.
+TEST_P(StartCell, IsTakenFromRow2AndColumn3) {
+    const StartCase& c = GetParam();
+    writeWordFile({firstWordRecord, shortRecord});
+    firstWord(1);
+    random.draws.insert(random.draws.end(),
+                        {0.25, test::drawFor(c.row, 21), test::drawFor(c.column, 17)});
+    attempt(Way::Across, 10, 10, 2);
+    std::pair<int, int> startAtYield;
+    desktop.onYield = [this, &startAtYield] {
+        startAtYield = {game.state.WordRow[1], game.state.WordColumn[1]};
+        game.form4.Command1_Click();
+    };
+    generate();
+
+    EXPECT_EQ(desktop.yields, 1);
+    EXPECT_EQ(startAtYield, c.taken ? std::pair(c.row, c.column) : std::pair(10, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, StartCell,
+                         ::testing::Values(StartCase{0, 10, false}, StartCase{1, 10, false},
+                                           StartCase{2, 10, true}, StartCase{10, 0, false},
+                                           StartCase{10, 2, false}, StartCase{10, 3, true}),
+                         [](const auto& info) {
+                             return "Row" + std::to_string(info.param.row) + "Column" +
+                                    std::to_string(info.param.column);
+                         });
+
+struct RoomCase {
+    const char* name;
+    Way way;
+    int column;
+    int row;
+    std::size_t answerLength;
+    bool fits;
+};
+
+class RoomFromTheStart : public GenerationTest, public ::testing::WithParamInterface<RoomCase> {};
+
+// The first record of a search must fit the cells from the start to the board's edge, 14 at
+// most; one that does not is drawn again, here as record 2. None of these lines crosses a word.
+TEST_P(RoomFromTheStart, BoundsTheFirstRecordOfTheSearch) {
+    const RoomCase& c = GetParam();
+    writeWordFile(
+        {firstWordRecord, shortRecord, {100, std::string("KLMNOPQRSTUVWXY", c.answerLength)}});
+    firstWord(1);
+    attempt(c.way, c.column, c.row, 100);
+    random.draws.push_back(test::drawFor(2, 500));
+    cancelAtYield(2);
+    generate();
+
+    EXPECT_EQ(reads,
+              (c.fits ? std::vector<std::int32_t>{1, 100} : std::vector<std::int32_t>{1, 100, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RoomFromTheStart,
+    ::testing::Values(RoomCase{"FiveDownFromRow20", Way::Down, 6, 20, 5, true},
+                      RoomCase{"SixDownFromRow20", Way::Down, 6, 20, 6, false},
+                      RoomCase{"FourAcrossFromColumn16", Way::Across, 16, 5, 4, true},
+                      RoomCase{"FiveAcrossFromColumn16", Way::Across, 16, 5, 5, false},
+                      RoomCase{"FourteenDownFromRow2", Way::Down, 15, 2, 14, true},
+                      RoomCase{"FifteenDownFromRow2", Way::Down, 15, 2, 15, false},
+                      RoomCase{"FifteenAcrossFromColumn3", Way::Across, 3, 5, 15, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BeforeCase {
+    const char* name;
+    Way way;
+    int column;
+    int row;
+    bool blank;
+};
+
+class CellBeforeTheStart : public GenerationTest,
+                           public ::testing::WithParamInterface<BeforeCase> {};
+
+// Down from (6, 16) the cell above is word 0's C; across from (13, 15) the cell to the left is
+// its closing boundary mark. Each also has a blank on the other side, so the cell looked at
+// must be the one that lies along the word's direction.
+TEST_P(CellBeforeTheStart, MustBeBlankBeforeARecordIsDrawn) {
+    const BeforeCase& c = GetParam();
+    writeWordFile({firstWordRecord, shortRecord, {100, "XYZ"}});
+    firstWord(1);
+    attempt(c.way, c.column, c.row, 100);
+    cancelAtYield(2);
+    generate();
+
+    EXPECT_EQ(reads, (c.blank ? std::vector<std::int32_t>{1, 100} : std::vector<std::int32_t>{1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CellBeforeTheStart,
+                         ::testing::Values(BeforeCase{"LetterAbove", Way::Down, 6, 16, false},
+                                           BeforeCase{"BoundaryMarkToTheLeft", Way::Across, 13, 15,
+                                                      false},
+                                           BeforeCase{"Blank", Way::Across, 13, 14, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct TargetCase {
     std::string drawn;
     bool scanned;
@@ -137,6 +246,19 @@ TEST_F(Generator, ShorterRecordLowersTargetByOne) {
     EXPECT_EQ(down(6, 9, 8), "\x01UVWXYC\x01");
     EXPECT_EQ(game.state.WordClues[1][2], "PISTA DOIS");
     EXPECT_EQ(game.state.WordPending[1], True);
+}
+
+TEST_F(Generator, ShorterRecordThatLeavesABlankLineEndsTheAttempt) {
+    writeWordFile({firstWordRecord, shortRecord, {100, "KLMNOPQ"}, {101, "KLMN"}});
+    firstWord(1);
+    // Down column 6 from row 9: word 0's C is the seventh cell, so a target of 6 leaves no
+    // letter in the line.
+    attempt(Way::Down, 6, 9, 100);
+    cancelAtYield(2);
+    generate();
+
+    EXPECT_EQ(reads, (std::vector<std::int32_t>{1, 100, 100, 101}));
+    EXPECT_EQ(desktop.yields, 2);
 }
 
 // The letters are written by the answer's length and matched by the board form's, so a record
@@ -308,6 +430,16 @@ TEST_F(TimeLimit, IsTestedBeforeACancel) {
     EXPECT_EQ(desktop.yields, 0);
 }
 
+// The cancel is read only after the first yield, where nothing clicks here.
+TEST_F(TimeLimit, IsReachedThoughAnEarlierGenerationLeftACancel) {
+    game.state.CancelRequested = True;
+    clock.script = {36000.0, 36000.0, 36000.0, 36100.0};
+    generate();
+
+    expectTimeLimitMessage();
+    EXPECT_EQ(desktop.yields, 1);
+}
+
 TEST_F(Generator, CancelDuringTheFirstWordActsAtTheFirstAttemptAfterItsTimeTest) {
     writeWordFile({firstWordRecord, shortRecord});
     firstWord(1);
@@ -365,7 +497,6 @@ TEST_F(Generator, StartsEveryGenerationWithClearedGridsAndTheWordColours) {
     writeWordFile({firstWordRecord, shortRecord});
     game.state.SolutionGrid[1][1] = 'X';
     game.state.PlayerGrid[26][21] = 'Y';
-    game.state.CancelRequested = True;
     firstWord(1);
     cancelAtYield(1);
     generate();
@@ -382,15 +513,24 @@ TEST_F(Generator, ShowsTheProgressWindowOverADisabledMainWindowWhileItWorks) {
     writeWordFile({firstWordRecord, shortRecord});
     firstWord(1);
     bool disabled = false;
+    bool startDisabled = false;
+    bool startVisible = false;
+    bool newEnabled = false;
     Picture window;
     desktop.onYield = [&] {
         disabled = !game.form1.enabled;
+        startDisabled = !game.form1.Command2.enabled;
+        startVisible = game.form1.Command2.visible;
+        newEnabled = game.form1.Command1.enabled;
         window = game.form1.surface.persistentImage();
         game.form4.Command1_Click();
     };
     generate();
 
     EXPECT_TRUE(disabled);
+    EXPECT_TRUE(startDisabled);
+    EXPECT_TRUE(startVisible);
+    EXPECT_TRUE(newEnabled);
     ASSERT_EQ(desktop.shown.size(), 4u); // Form1 at start, Form4, then Form5 and Form1 again
     EXPECT_EQ(desktop.shown[1], &game.form4);
     // The set-up bar: an empty white box in a black outline below the board.
