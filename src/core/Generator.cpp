@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -24,6 +25,7 @@ constexpr std::size_t shortestRoom = 4;
 constexpr int timeLimitSeconds = 99;
 constexpr double secondsPerDay = 86400.0;
 const char* const author = "Varlindo";
+constexpr std::string_view readError = "Erro ao ler o arquivo de palavras";
 
 bool blanksOnly(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
@@ -33,8 +35,9 @@ MessageRequest failure(std::string text) {
     return {std::move(text), author, MessageButtons::Ok, MessageIcon::Critical, 1};
 }
 
-std::string pathText(const std::filesystem::path& path) {
-    return path.string();
+// The reason, then the word file's path on a line of its own.
+MessageRequest wordFileFailure(std::string_view reason, const std::filesystem::path& path) {
+    return failure(std::string(reason) + ":\r" + path.string());
 }
 
 // A record is a word the board can take only when its answer and its board form have one
@@ -47,15 +50,13 @@ bool sameLengths(const WordFileRecord& record) {
 // record of a search repeat until a record fits, and only these records make them end. The
 // check reads from both ends of records 1 to 499 and stops once it has found both kinds, so a
 // list sorted by length shows them at once.
-std::optional<std::string> wordFileProblem(Game& game, const RecordFile& file,
-                                           const std::filesystem::path& path) {
-    const std::string where = ":\r" + pathText(path);
+std::optional<std::string_view> wordFileProblem(Game& game, const RecordFile& file) {
     const auto length = file.length();
     if (!length) {
-        return "Erro ao ler o arquivo de palavras" + where;
+        return readError;
     }
     if (*length < static_cast<std::uint64_t>(wordFileRecords) * WordFileRecord::size) {
-        return "O arquivo de palavras tem menos de 500 registros" + where;
+        return "O arquivo de palavras tem menos de 500 registros";
     }
     bool firstWordFound = false;
     bool shortWordFound = false;
@@ -66,7 +67,7 @@ std::optional<std::string> wordFileProblem(Game& game, const RecordFile& file,
         const bool fromBelow = low - 1 <= wordFileRecords - 1 - high;
         const std::int32_t number = fromBelow ? low++ : high--;
         if (game.wordRecordReader(file, number, record) != ReadStatus::Ok) {
-            return "Erro ao ler o arquivo de palavras" + where;
+            return readError;
         }
         const std::size_t answer = record.trimmed(1).size();
         firstWordFound = firstWordFound || (answer >= firstWordShortest && answer <= longestWord &&
@@ -74,13 +75,10 @@ std::optional<std::string> wordFileProblem(Game& game, const RecordFile& file,
         shortWordFound = shortWordFound || answer <= shortestRoom;
     }
     if (!firstWordFound) {
-        return "O arquivo de palavras não tem palavra de 6 a 14 letras entre os registros 1 a "
-               "499" +
-               where;
+        return "O arquivo de palavras não tem palavra de 6 a 14 letras entre os registros 1 a 499";
     }
     if (!shortWordFound) {
-        return "O arquivo de palavras não tem palavra de até 4 letras entre os registros 1 a 499" +
-               where;
+        return "O arquivo de palavras não tem palavra de até 4 letras entre os registros 1 a 499";
     }
     return std::nullopt;
 }
@@ -326,14 +324,13 @@ void Game::GenerateCrossword() {
     if (!files.open(state.FileNumber, path, WordFileRecord::size, RecordFile::Access::Read)) {
         std::error_code error;
         const bool missing = !std::filesystem::exists(path, error);
-        backToStart(failure((missing ? "Arquivo de palavras não encontrado:\r"
-                                     : "Erro ao ler o arquivo de palavras:\r") +
-                            pathText(path)));
+        backToStart(
+            wordFileFailure(missing ? "Arquivo de palavras não encontrado" : readError, path));
         return;
     }
     const RecordFile& file = *files.file(state.FileNumber);
-    if (auto problem = wordFileProblem(*this, file, path)) {
-        backToStart(failure(std::move(*problem)));
+    if (const auto problem = wordFileProblem(*this, file)) {
+        backToStart(wordFileFailure(*problem, path));
         return;
     }
 
@@ -355,7 +352,7 @@ void Game::GenerateCrossword() {
         backToStart(std::nullopt);
         return;
     case Outcome::ReadFailed:
-        backToStart(failure("Erro ao ler o arquivo de palavras:\r" + pathText(path)));
+        backToStart(wordFileFailure(readError, path));
         return;
     case Outcome::ProgramEnded:
         return;
