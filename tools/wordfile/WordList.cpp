@@ -1,5 +1,6 @@
 #include "WordList.h"
 
+#include "core/ClueText.h"
 #include "core/Encoding.h"
 #include "core/RecordFile.h"
 #include "core/WordFile.h"
@@ -522,14 +523,6 @@ Parsed checkSource(std::string_view text, std::string_view sourceName, const Che
 Parsed checkWordFile(const std::filesystem::path& path, std::string_view fileName,
                      const Checks& checks) {
     return checked(readWordFile(path, fileName), fileName, checks);
-}
-
-std::string shownClue(std::string_view clue) {
-    std::string shown(clue);
-    for (std::size_t i = 1; i < shown.size(); ++i) {
-        shown[i] = static_cast<char>(cp1252ToLower(static_cast<std::uint8_t>(shown[i])));
-    }
-    return shown;
 }
 
 std::vector<std::uint8_t> buildWordFile(const std::vector<Entry>& entries) {

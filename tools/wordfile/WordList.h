@@ -86,9 +86,6 @@ Parsed checkSource(std::string_view text, std::string_view sourceName, const Che
 Parsed checkWordFile(const std::filesystem::path& path, std::string_view fileName,
                      const Checks& checks);
 
-// A clue as the game shows it: its first byte as stored, the rest in small letters.
-std::string shownClue(std::string_view clue);
-
 // The word file: one 512-byte record per entry, fields padded with blanks, field 6 blank.
 std::vector<std::uint8_t> buildWordFile(const std::vector<Entry>& entries);
 
