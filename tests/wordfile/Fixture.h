@@ -2,7 +2,8 @@
 
 // A word list that passes every check, made from a few lines so that a test can break exactly
 // one thing in it: three comment lines, then 500 records, record n on line n + 3. The records
-// are "palaaa", "palaab", ... with "sol" as record 499 (the short word that rule 7 asks for).
+// are "palaaa", "palaab", ... with "sol" as record 499 (the short word that a word across from
+// column 16 needs).
 
 #include "WordList.h"
 

@@ -70,7 +70,7 @@ TEST_F(ToolTest, RefusedListLeavesTheOldFileAlone) {
     const fs::path source = write("lista.txt", list.text());
     const ToolRun build = run("build " + quoted(source) + " " + quoted(output));
     EXPECT_EQ(build.status, 1);
-    EXPECT_NE(build.errors.find(source.string() + ":20: rule 3: "), std::string::npos)
+    EXPECT_NE(build.errors.find(source.string() + ":20: answer letters: "), std::string::npos)
         << build.errors;
     EXPECT_EQ(readAll(output), "old word file");
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path)) {
@@ -90,7 +90,8 @@ TEST_F(ToolTest, CheckRefusesABrokenRecord) {
     }
     const ToolRun check = run("--check " + quoted(output));
     EXPECT_EQ(check.status, 1);
-    EXPECT_NE(check.errors.find(output.string() + ": record 42: rule 4: "), std::string::npos)
+    EXPECT_NE(check.errors.find(output.string() + ": record 42: board letters: "),
+              std::string::npos)
         << check.errors;
 }
 

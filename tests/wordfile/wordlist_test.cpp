@@ -84,15 +84,15 @@ TEST(WordListSource, BrokenRecordIsRefusedWithItsRuleAndLine) {
         const char* rule;
         const char* fragment;
     } cases[] = {
-        {"guarda-chuva | Protege da chuva | Abre e fecha | Tem varetas", "rule 3",
+        {"guarda-chuva | Protege da chuva | Abre e fecha | Tem varetas", "answer letters",
          "\"-\" in \"guarda-chuva\""},
-        {"søl | Astro | Estrela | Luz", "rule 3", "\"ø\""},
+        {"søl | Astro | Estrela | Luz", "answer letters", "\"ø\""},
         {"ÿes | Letra | Sinal | Marca", "encoding", "no capital in code page 850"},
         {"Ação | Gesto | Obra | Movimento", "word", "small letters"},
         {"xyzzy | Gesto | Obra | Movimento", "dictionary", "\"xyzzy\""},
-        {"pé | Parte do corpo | Base | Medida", "length", "2 letters"},
-        {"inconstitucionalissimamente | Gesto | Obra | Movimento", "rule 8", "27 letters"},
-        {"ação |  | Obra | Movimento", "rule 6", "clue 1 is empty"},
+        {"pé | Parte do corpo | Base | Medida", "too short", "2 letters"},
+        {"inconstitucionalissimamente | Gesto | Obra | Movimento", "too long", "27 letters"},
+        {"ação |  | Obra | Movimento", "empty clue", "clue 1 is empty"},
         {"ação | Obra | Movimento", "clues", "2 clues"},
         {"ação | Obra | Movimento | Gesto | Extra", "clues", "4 clues"},
         {"ação", "clues", "0 clues"},
@@ -148,25 +148,28 @@ TEST(WordListSource, ProblemsAreReportedInLineOrder) {
 
 TEST(WordListSource, ListMustHoldExactly500Records) {
     std::vector<Problem> problems = checkText(FixtureList(499).text());
-    EXPECT_TRUE(holds(problems, fixtureName, "rule 1", "499 records")) << listing(problems);
+    EXPECT_TRUE(holds(problems, fixtureName, "records", "499 records")) << listing(problems);
 
     problems = checkText(FixtureList(501).text());
     EXPECT_TRUE(holds(problems, where(firstRecordLine + 500), "records", "501 records"))
         << listing(problems);
 }
 
-TEST(WordListSource, Rule7LooksAtRecords1To499) {
+TEST(WordListSource, Word0AndShortWordsAreSoughtInRecords1To499) {
     FixtureList noShortWord;
     noShortWord.line(firstRecordLine + 498) = fixtureRecord(fixtureWord(700));
     noShortWord.line(firstRecordLine + 499) = fixtureRecord("sol");
     std::vector<Problem> problems = checkText(noShortWord.text());
-    EXPECT_TRUE(holds(problems, fixtureName, "rule 7", "at most 4 letters")) << listing(problems);
+    EXPECT_TRUE(holds(problems, fixtureName, "word 0 and short words", "at most 4 letters"))
+        << listing(problems);
 
     FixtureList noWord0(500, 2);
     noWord0.line(firstRecordLine + 499) = fixtureRecord(fixtureWord(700));
     problems = checkText(noWord0.text());
-    EXPECT_TRUE(holds(problems, fixtureName, "rule 7", "6 to 14 letters")) << listing(problems);
-    EXPECT_FALSE(holds(problems, fixtureName, "rule 7", "at most 4")) << listing(problems);
+    EXPECT_TRUE(holds(problems, fixtureName, "word 0 and short words", "6 to 14 letters"))
+        << listing(problems);
+    EXPECT_FALSE(holds(problems, fixtureName, "word 0 and short words", "at most 4"))
+        << listing(problems);
 }
 
 TEST(WordListSource, CluesAreMeasuredAsTheGameShowsThem) {
@@ -264,14 +267,14 @@ TEST_F(WordFileCheck, BrokenRecordIsRefusedWithItsRule) {
         const char* rule;
         const char* fragment;
     } cases[] = {
-        {2, "PALAAGX", "rule 2", "field 2 \"PALAAGX\" has 7"},
-        {1, "PALAA-", "rule 3", "\"-\""},
-        {2, "PAL AG", "rule 4", "code 32 at letter 4"},
-        {2, std::string("PALAA\x01", 6), "rule 4", "code 1 at letter 6"},
-        {1, "XALAAG", "rule 5", "stands for X here but for P at Quadrilo: record 1"},
+        {2, "PALAAGX", "field lengths", "field 2 \"PALAAGX\" has 7"},
+        {1, "PALAA-", "answer letters", "\"-\""},
+        {2, "PAL AG", "board letters", "code 32 at letter 4"},
+        {2, std::string("PALAA\x01", 6), "board letters", "code 1 at letter 6"},
+        {1, "XALAAG", "crossings", "stands for X here but for P at Quadrilo: record 1"},
         {1, "XALAAG", "answer", "without its accents"},
-        {3, "", "rule 6", "clue 1 is empty"},
-        {1, std::string("PALAAG") + std::string(26, '\0'), "rule 8", "32 letters"},
+        {3, "", "empty clue", "clue 1 is empty"},
+        {1, std::string("PALAAG") + std::string(26, '\0'), "too long", "32 letters"},
         {4, "Segunda \x81", "clue text", "undefined"},
         {2, "QQQQQQ", "dictionary", "\"qqqqqq\""},
     };
@@ -286,12 +289,12 @@ TEST_F(WordFileCheck, BrokenRecordIsRefusedWithItsRule) {
 
 TEST_F(WordFileCheck, ShortOrMissingFileIsRefused) {
     std::vector<Problem> problems = checkFile(499 * 512 + 100);
-    EXPECT_TRUE(holds(problems, "Quadrilo", "rule 1", "499 whole records")) << listing(problems);
+    EXPECT_TRUE(holds(problems, "Quadrilo", "records", "499 whole records")) << listing(problems);
     EXPECT_EQ(read_.entries.size(), 499u);
 
     read_ = readWordFile(folder_.path / "missing", "missing");
     EXPECT_TRUE(read_.entries.empty());
-    EXPECT_TRUE(holds(read_.problems, "missing", "rule 1", "can't be opened"));
+    EXPECT_TRUE(holds(read_.problems, "missing", "records", "can't be opened"));
 }
 
 } // namespace

@@ -155,7 +155,7 @@ void parseWord(std::string_view text, Entry& entry, Reporter& report) {
         }
         const std::optional<char> base = baseLetter(c);
         if (!base) {
-            report(entry, "rule 3",
+            report(entry, "answer letters",
                    letter + " in " + inQuotes(text) + " gives no letter A to Z for the answer");
             entry.wordUsable = false;
             continue;
@@ -210,19 +210,19 @@ bool containsWholeWord(std::string_view clue, std::string_view answer) {
 void checkWord(const Entry& e, const Checks& checks, Reporter& report) {
     const std::size_t letters = e.answer.size();
     if (letters > longestAnswer) {
-        report(e, "rule 8",
+        report(e, "too long",
                "the answer " + fromCp1252(e.answer) + " has " + std::to_string(letters) +
                    " letters; the game never uses one longer than " +
                    std::to_string(longestAnswer));
     } else if (letters < shortestAnswer) {
-        report(e, "length",
+        report(e, "too short",
                "the answer " + fromCp1252(e.answer) + " has " + std::to_string(letters) +
                    " letters; a word needs " + std::to_string(shortestAnswer) + " to " +
                    std::to_string(longestAnswer));
     }
     bool fieldsAgree = true;
     if (e.answer.size() != e.board.size()) {
-        report(e, "rule 2",
+        report(e, "field lengths",
                "field 1 " + fromCp1252(e.answer) + " has " + std::to_string(e.answer.size()) +
                    " characters and field 2 " + fromCp850(e.board) + " has " +
                    std::to_string(e.board.size()));
@@ -231,7 +231,7 @@ void checkWord(const Entry& e, const Checks& checks, Reporter& report) {
     const auto notTypable =
         std::find_if(e.answer.begin(), e.answer.end(), [](char c) { return c < 'A' || c > 'Z'; });
     if (notTypable != e.answer.end()) {
-        report(e, "rule 3",
+        report(e, "answer letters",
                "field 1 " + fromCp1252(e.answer) + " holds " +
                    fromCp1252(std::string(1, *notTypable)) +
                    "; the player can type only the capitals A to Z");
@@ -240,7 +240,7 @@ void checkWord(const Entry& e, const Checks& checks, Reporter& report) {
     for (std::size_t i = 0; i < e.board.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(e.board[i]);
         if (code <= 64) {
-            report(e, "rule 4",
+            report(e, "board letters",
                    "field 2 " + fromCp850(e.board) + " holds code " + std::to_string(code) +
                        " at letter " + std::to_string(i + 1) + ", which makes no letter cell");
             fieldsAgree = false;
@@ -271,7 +271,7 @@ void checkClues(const Entry& e, const Checks& checks, Reporter& report) {
         const std::string& clue = e.clues[k];
         const std::string name = clueName(k);
         if (clue.empty()) {
-            report(e, "rule 6", name + " is empty");
+            report(e, "empty clue", name + " is empty");
             continue;
         }
         if (clue.size() > clueBytes) {
@@ -331,7 +331,7 @@ public:
             const auto code = static_cast<std::uint8_t>(e.board[i]);
             const auto [seen, added] = first_.try_emplace(code, e.answer[i], e.where);
             if (!added && seen->second.first != e.answer[i]) {
-                report(e, "rule 5",
+                report(e, "crossings",
                        "the board letter " + fromCp850(e.board.substr(i, 1)) + " stands for " +
                            std::string(1, e.answer[i]) + " here but for " +
                            std::string(1, seen->second.first) + " at " + seen->second.second);
@@ -359,11 +359,11 @@ void checkDrawable(const std::vector<Entry>& entries, std::string_view listName,
     }
     if (!word0) {
         report.whole(
-            listName, "rule 7",
+            listName, "word 0 and short words",
             "no record among 1 to 499 has an answer of 6 to 14 letters, which word 0 needs");
     }
     if (!shortWord) {
-        report.whole(listName, "rule 7",
+        report.whole(listName, "word 0 and short words",
                      "no record among 1 to 499 has an answer of at most 4 letters, which a word "
                      "across from column 16 needs");
     }
@@ -443,7 +443,7 @@ Parsed parseSource(std::string_view text, std::string_view sourceName) {
         parsed.entries.push_back(std::move(entry));
     }
     if (records < recordCount) {
-        report.whole(sourceName, "rule 1",
+        report.whole(sourceName, "records",
                      "the list holds " + std::to_string(records) + " records; the game reads " +
                          std::to_string(recordCount));
     } else if (records > recordCount) {
@@ -459,12 +459,12 @@ Parsed readWordFile(const std::filesystem::path& path, std::string_view fileName
     Reporter report(parsed.problems);
     RecordFile file;
     if (!file.open(path, WordFileRecord::size, RecordFile::Access::Read)) {
-        report.whole(fileName, "rule 1", "the file can't be opened");
+        report.whole(fileName, "records", "the file can't be opened");
         return parsed;
     }
     const std::uint64_t records = file.length().value_or(0) / WordFileRecord::size;
     if (records < recordCount) {
-        report.whole(fileName, "rule 1",
+        report.whole(fileName, "records",
                      "the file holds " + std::to_string(records) +
                          " whole records; the game reads " + std::to_string(recordCount));
     }
@@ -473,7 +473,7 @@ Parsed readWordFile(const std::filesystem::path& path, std::string_view fileName
         WordFileRecord record;
         const std::string where = std::string(fileName) + ": record " + std::to_string(n);
         if (readWordRecord(file, n, record) != ReadStatus::Ok) {
-            report.whole(where, "rule 1", "the record can't be read");
+            report.whole(where, "records", "the record can't be read");
             return parsed;
         }
         parsed.entries.push_back(entryFromRecord(record, where, static_cast<std::size_t>(n)));

@@ -46,6 +46,30 @@ inline constexpr std::size_t wholeList = SIZE_MAX;
 
 struct Problem {
     std::string where;
+    // What a problem breaks, its label in the report:
+    //   records                 the list or file holds 500 records, each readable
+    //   encoding                the source is UTF-8, and each character has a byte in its field's
+    //                           code page
+    //   word                    the word is written in small letters
+    //   dictionary              the word is in the dictionary
+    //   duplicate               no two words give one answer
+    //   too short, too long     the answer has 3 to 14 letters; the game places none longer
+    //   field lengths           the answer (field 1) and the board form (field 2) have one length,
+    //                           as letters are written by the one and matched by the other
+    //   answer letters          the answer holds only the capitals A to Z that the player types
+    //   board letters           every character of the board form makes a letter cell (above 64)
+    //   answer                  the answer is the board form without its accents
+    //   crossings               one board letter stands for one answer letter in the whole file,
+    //                           as crossings are matched on the board form
+    //   word 0 and short words  records 1 to 499, the ones drawn, hold an answer of 6 to 14
+    //                           letters for word 0 and one of at most 4 for a word across from
+    //                           column 16
+    //   clues                   a record has three clues, no two of which read the same
+    //   empty clue              no clue is empty
+    //   clue bytes              a clue fits its 32-byte field in Windows-1252
+    //   clue text               a clue holds no control code, undefined byte, "<", ">" or "&"
+    //   clue width              a clue, as the game shows it, fits its line in the clue font
+    //   own answer              no clue holds its answer as a whole word
     std::string rule;
     std::string message;
     std::size_t order = wholeList; // the line or record number, for the report's order
@@ -73,7 +97,8 @@ struct Parsed {
 
 // The records of a source text, and the problems of lines that can't give a whole record.
 Parsed parseSource(std::string_view text, std::string_view sourceName);
-// The records 1 to 500 of a word file; a short file gives what it holds and a rule 1 problem.
+// The records 1 to 500 of a word file; a short file gives what it holds and a "records"
+// problem.
 Parsed readWordFile(const std::filesystem::path& path, std::string_view fileName);
 
 // The content rules of the word file, on records in file order. listName labels the problems

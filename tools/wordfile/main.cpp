@@ -4,7 +4,8 @@
 //   quadrilo-words --check FILE [--dictionary FILE]
 //
 // Exit status: 0 when everything passes, 1 when the list or file is refused (every problem on
-// stderr, one a line), 2 when the tool can't run (usage, a missing file or font).
+// stderr, one a line, as "WHERE: LABEL: MESSAGE"; WordList.h lists the labels), 2 when the tool
+// can't run (usage, a missing file or font).
 
 #include "ClueWidth.h"
 #include "WordList.h"
