@@ -16,6 +16,7 @@ import unittest
 GAME = os.environ.get("PQ_GAME", "")
 WORD_FILE = os.environ.get("PQ_WORD_FILE", "")
 MAIN_CAPTION = "Palavras Quadrilo 2.0   -   Varlindo   -   Lumarte"
+CYAN = (0, 255, 255)
 
 OPENBOX_RC = """<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
@@ -180,8 +181,18 @@ class GameTestCase(unittest.TestCase):
         self.addCleanup(self.session.close)
         self.session.start_game()
         self.main = self.session.find_window(MAIN_CAPTION)
-        self.session.settle(0.8)
-        self.origin = self.session.client_origin(self.main)
+        self.origin = self.session.wait_for(self._painted_origin, "the main window's first paint")
+        self.session.settle(0.3)
+
+    def _painted_origin(self):
+        # The window manager may still be placing the window: take its place once it shows
+        # the window's cyan inside its client area.
+        origin = self.session.client_origin(self.main)
+        shot = self.session.screenshot()
+        inside = origin[0] + 200, origin[1] + 300
+        if inside[0] < shot.width and inside[1] < shot.height and shot.pixel(*inside) == CYAN:
+            return origin
+        return None
 
     def at(self, x, y):
         """A point of the main window's client area, on the screen."""

@@ -12,7 +12,14 @@ WORD_COLOURS = [(0, 0, 128), (0, 128, 0), (128, 0, 0), (128, 0, 128), (128, 128,
 class Generation(GameTestCase):
     def start_puzzle(self):
         self.session.key("alt+i")
-        self.session.settle(1.5)
+
+        def board_ready():
+            if self.session.visible("Form4"):
+                return None
+            shot = self.session.screenshot()
+            return shot if self.pixel(shot, 74, 290) == BLACK else None
+        self.session.wait_for(board_ready, "the board")
+        self.session.settle(0.3)
         return self.session.screenshot()
 
     def clue_line(self, shot, k):
