@@ -154,9 +154,14 @@ class Session:
         self._run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"])
 
     def screenshot(self):
-        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
-                              timeout=30, check=True).stdout
-        return Screenshot(data)
+        # xwd can fail while a window is being mapped or unmapped; the next try sees it settled.
+        for _ in range(20):
+            result = subprocess.run(["xwd", "-root", "-silent"], env=self.env,
+                                    capture_output=True, timeout=30)
+            if result.returncode == 0:
+                return Screenshot(result.stdout)
+            time.sleep(0.05)
+        raise RuntimeError("xwd failed: " + result.stderr.decode(errors="replace"))
 
     def wait_exit(self, timeout=10.0):
         return self.game.wait(timeout=timeout)
