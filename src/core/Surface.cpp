@@ -30,27 +30,10 @@ void Surface::touched() {
 }
 
 void Surface::boxOutline(int x1, int y1, int x2, int y2, std::uint8_t colour) {
-    if (x1 > x2) {
-        std::swap(x1, x2);
-    }
-    if (y1 > y2) {
-        std::swap(y1, y2);
-    }
-    Picture& image = target();
-    auto put = [&](int x, int y) {
-        if (image.contains(x, y)) {
-            image.at(x, y) = colour;
-        }
-    };
-    for (int x = x1; x <= x2; ++x) {
-        put(x, y1);
-        put(x, y2);
-    }
-    for (int y = y1; y <= y2; ++y) {
-        put(x1, y);
-        put(x2, y);
-    }
-    touched();
+    fillBox(x1, y1, x2, y1, colour);
+    fillBox(x1, y2, x2, y2, colour);
+    fillBox(x1, y1, x1, y2, colour);
+    fillBox(x2, y1, x2, y2, colour);
 }
 
 void Surface::fillBox(int x1, int y1, int x2, int y2, std::uint8_t colour) {
