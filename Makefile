@@ -2,25 +2,27 @@
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: run test build deps assets bench clean
+.PHONY: run test configure deps assets bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game and the word file beside it: tests and benchmarks wait for `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target palavras-quadrilo word-file
 	$(BUILD)/palavras-quadrilo
 
-test: build
+test: configure
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-assets: build
+assets: configure
 	cmake --build $(BUILD) --target assets
 
-bench: build
+bench: configure
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 
 clean:

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-x11-0
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-paratype fonts-urw-base35 console-data wbrazilian zlib1g-dev
-    xvfb xdotool openbox x11-utils x11-xserver-utils x11-apps python3
+    xvfb xdotool openbox x11-utils x11-apps python3
 )
 
 missing=()

@@ -88,7 +88,7 @@ void Form4::design() {
 }
 
 void Form4::Command1_Click() {
-    game_.state.CancelRequested = True;
+    game_.state.CancelRequested = true;
 }
 
 void Form5::design() {

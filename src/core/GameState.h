@@ -6,12 +6,6 @@
 
 namespace pq {
 
-// Flags keep the old program's form: -1 for true, 0 for false, so that a value read or written
-// anywhere means what it always meant.
-using Flag = std::int16_t;
-inline constexpr Flag True = -1;
-inline constexpr Flag False = 0;
-
 inline constexpr int wordCount = 10;
 inline constexpr std::uint8_t noWordSelected = 10;
 
@@ -46,7 +40,7 @@ struct GameState {
     Board PlayerGrid{};
 
     // The word table, indexed by word number 0 to 9. Texts are the word file's bytes.
-    std::array<Flag, wordCount> WordPending{};
+    std::array<bool, wordCount> WordPending{};
     std::array<std::string, wordCount> WordText;
     std::array<std::string, wordCount> WordLetters;
     std::array<std::array<std::string, 4>, wordCount> WordClues; // clue sets 1 to 3; 0 unused
@@ -58,13 +52,13 @@ struct GameState {
 
     std::int16_t FileNumber = 0;
     std::int16_t CurrentKey = 0;
-    Flag JustSelected = False;
+    bool JustSelected = false;
     std::uint8_t SelectedWord = 0;
-    Flag BlinkOn = False;
+    bool BlinkOn = false;
     std::int16_t CursorColumn = 0;
     std::int16_t CursorRow = 0;
     double StartTime = 0.0;
-    Flag CancelRequested = False;
+    bool CancelRequested = false;
     std::int16_t PictureIndex = 0;
     RecordEntry CurrentRecord{};
     std::int16_t MinutesTaken = 0;

@@ -127,7 +127,7 @@ private:
             if (!readRecord()) {
                 return false;
             }
-            state_.WordPending[0] = True;
+            state_.WordPending[0] = true;
             state_.WordText[0] = record_.trimmed(1);
             state_.WordLetters[0] = record_.trimmed(2);
             for (int set = 1; set <= 3; ++set) {
@@ -188,7 +188,7 @@ private:
             return Outcome::ProgramEnded;
         }
         game_.form4.ProgressBar1.value = ElapsedSeconds;
-        if (state_.CancelRequested != False) {
+        if (state_.CancelRequested) {
             return Outcome::Cancelled;
         }
 
@@ -275,7 +275,7 @@ private:
         for (int set = 1; set <= 3; ++set) {
             state_.WordClues[k][set] = record_.trimmed(2 + set);
         }
-        state_.WordPending[k] = True;
+        state_.WordPending[k] = true;
         state_.WordDown[k] = Direction;
         const int length = static_cast<int>(state_.WordText[k].size());
         for (int m = 0; m < length; ++m) {
@@ -336,7 +336,7 @@ void Game::GenerateCrossword() {
 
     load(form4);
     form1.enabled = false;
-    state.CancelRequested = False;
+    state.CancelRequested = false;
     show(form4);
     form1.surface.boxOutline(500, 460, 601, 470, colour::black);
     form1.surface.fillBox(501, 461, 600, 469, colour::white);

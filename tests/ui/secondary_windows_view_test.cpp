@@ -46,7 +46,7 @@ TEST_F(SecondaryWindows, ProgressWindowStandsAtItsPlaceWithTheFocusOnCancel) {
 
     QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
     QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
-    EXPECT_EQ(game.state.CancelRequested, True);
+    EXPECT_TRUE(game.state.CancelRequested);
     EXPECT_TRUE(view->isVisible()) << "a click only asks the generator to stop";
 }
 
@@ -64,10 +64,10 @@ TEST_F(SecondaryWindows, EnterSpaceAndAltCEachPressCancel) {
         {Qt::Key_C, Qt::AltModifier},
     };
     for (const auto& [key, modifiers] : keys) {
-        game.state.CancelRequested = False;
+        game.state.CancelRequested = false;
         QTest::keyClick(view->cancelButton(), key, modifiers);
         QTest::qWait(150);
-        EXPECT_EQ(game.state.CancelRequested, True)
+        EXPECT_TRUE(game.state.CancelRequested)
             << QKeySequence(key | modifiers).toString().toStdString();
     }
 }

@@ -57,7 +57,7 @@ TEST_F(BoardFrame, HandsTheBoardToThePlayer) {
         EXPECT_TRUE(f.Label1[k].bold);
         EXPECT_TRUE(f.Label2[k].bold);
         EXPECT_EQ(f.Label2[k].caption, "Pista um");
-        EXPECT_EQ(s.WordPending[k], True);
+        EXPECT_TRUE(s.WordPending[k]);
         EXPECT_EQ(std::count(s.WordRecord.begin(), s.WordRecord.end(), s.WordRecord[k]), 1);
     }
 }

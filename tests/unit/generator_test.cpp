@@ -245,7 +245,7 @@ TEST_F(Generator, ShorterRecordLowersTargetByOne) {
     EXPECT_EQ(game.state.WordRow[1], 10);
     EXPECT_EQ(down(6, 9, 8), "\x01UVWXYC\x01");
     EXPECT_EQ(game.state.WordClues[1][2], "PISTA DOIS");
-    EXPECT_EQ(game.state.WordPending[1], True);
+    EXPECT_TRUE(game.state.WordPending[1]);
 }
 
 TEST_F(Generator, ShorterRecordThatLeavesABlankLineEndsTheAttempt) {
@@ -432,7 +432,7 @@ TEST_F(TimeLimit, IsTestedBeforeACancel) {
 
 // The cancel is read only after the first yield, where nothing clicks here.
 TEST_F(TimeLimit, IsReachedThoughAnEarlierGenerationLeftACancel) {
-    game.state.CancelRequested = True;
+    game.state.CancelRequested = true;
     clock.script = {36000.0, 36000.0, 36000.0, 36100.0};
     generate();
 
