@@ -17,15 +17,14 @@ namespace {
 constexpr std::array<std::uint8_t, wordCount> wordColours{1, 2, 4, 5, 6, 9, 10, 12, 13, 14};
 constexpr std::int16_t firstWordRow = 15;
 constexpr std::int16_t firstWordColumn = 4;
-constexpr std::size_t firstWordShortest = 6;
-constexpr std::size_t longestWord = 14;
-// Across from column 16 only four cells are free, so a search from there ends only on a word
-// this short.
-constexpr std::size_t shortestRoom = 4;
 constexpr int timeLimitSeconds = 99;
 constexpr double secondsPerDay = 86400.0;
+// A draw that keeps missing looks at the clock this often, and yields at most this often.
+constexpr int drawsBetweenLooks = 1000;
+constexpr double secondsBetweenYields = 0.1;
 const char* const author = "Varlindo";
 constexpr std::string_view readError = "Erro ao ler o arquivo de palavras";
+constexpr std::string_view notFound = "Arquivo de palavras não encontrado";
 
 bool blanksOnly(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
@@ -40,16 +39,11 @@ MessageRequest wordFileFailure(std::string_view reason, const std::filesystem::p
     return failure(std::string(reason) + ":\r" + path.string());
 }
 
-// A record is a word the board can take only when its answer and its board form have one
-// length: the letters are written by the one and matched by the other.
-bool sameLengths(const WordFileRecord& record) {
-    return record.trimmed(1).size() == record.trimmed(2).size();
+bool placeable(const WordFileRecord& record) {
+    return pq::placeable(record.trimmed(1).size(), record.trimmed(2).size());
 }
 
-// Why the game cannot play this word file, if it cannot: the draws for word 0 and for the first
-// record of a search repeat until a record fits, and only these records make them end. The
-// check reads from both ends of records 1 to 499 and stops once it has found both kinds, so a
-// list sorted by length shows them at once.
+// Why the game cannot play this word file, if it cannot.
 std::optional<std::string_view> wordFileProblem(Game& game, const RecordFile& file) {
     const auto length = file.length();
     if (!length) {
@@ -58,29 +52,25 @@ std::optional<std::string_view> wordFileProblem(Game& game, const RecordFile& fi
     if (*length < static_cast<std::uint64_t>(wordFileRecords) * WordFileRecord::size) {
         return "O arquivo de palavras tem menos de 500 registros";
     }
-    bool firstWordFound = false;
-    bool shortWordFound = false;
     WordFileRecord record;
-    std::int32_t low = 1;
-    std::int32_t high = wordFileRecords - 1;
-    while (low <= high && !(firstWordFound && shortWordFound)) {
-        const bool fromBelow = low - 1 <= wordFileRecords - 1 - high;
-        const std::int32_t number = fromBelow ? low++ : high--;
-        if (game.wordRecordReader(file, number, record) != ReadStatus::Ok) {
-            return readError;
+    const auto problem = findDrawProblem([&](std::int32_t n) -> std::optional<RecordLengths> {
+        if (game.wordRecordReader(file, n, record) != ReadStatus::Ok) {
+            return std::nullopt;
         }
-        const std::size_t answer = record.trimmed(1).size();
-        firstWordFound = firstWordFound || (answer >= firstWordShortest && answer <= longestWord &&
-                                            sameLengths(record));
-        shortWordFound = shortWordFound || answer <= shortestRoom;
+        return RecordLengths{record.trimmed(1).size(), record.trimmed(2).size()};
+    });
+    if (!problem) {
+        return std::nullopt;
     }
-    if (!firstWordFound) {
+    switch (*problem) {
+    case DrawProblem::Unreadable:
+        return readError;
+    case DrawProblem::NoFirstWord:
         return "O arquivo de palavras não tem palavra de 6 a 14 letras entre os registros 1 a 499";
-    }
-    if (!shortWordFound) {
+    case DrawProblem::NoShortWord:
         return "O arquivo de palavras não tem palavra de até 4 letras entre os registros 1 a 499";
     }
-    return std::nullopt;
+    return readError;
 }
 
 enum class Outcome { Placed, TimeLimit, Cancelled, ReadFailed, ProgramEnded };
@@ -92,8 +82,8 @@ public:
     Generation(Game& game, const RecordFile& file) : game_(game), state_(game.state), file_(file) {}
 
     Outcome placeWords() {
-        if (!placeFirstWord()) {
-            return Outcome::ReadFailed;
+        if (const auto outcome = placeFirstWord()) {
+            return *outcome;
         }
         for (int k = 1; k < wordCount; ++k) {
             std::optional<Outcome> outcome;
@@ -108,6 +98,14 @@ public:
     }
 
 private:
+    // A loop of draws that keeps missing: on a sound file none misses for long, but records that
+    // change under the generator could make it miss for ever.
+    struct Redraws {
+        std::optional<double> mark;
+        std::optional<double> lastYield;
+        int misses = 0;
+    };
+
     double draw() { return game_.random.next(); }
 
     // Records 1 to 499 with equal chances: the draw never reaches 500 and turns away 0.
@@ -121,11 +119,51 @@ private:
         return game_.wordRecordReader(file_, RecordNumber, record_) == ReadStatus::Ok;
     }
 
-    bool placeFirstWord() {
+    // Seconds from mark to now; a reading past midnight has started again from 0.
+    static double since(double mark, double now) {
+        const double elapsed = now - mark;
+        return elapsed < 0 ? elapsed + secondsPerDay : elapsed;
+    }
+
+    static int wholeSeconds(double mark, double now) {
+        return static_cast<int>(std::floor(since(mark, now)));
+    }
+
+    // Every so many misses the loop reads the clock, which takes no random number, so the draws
+    // stay those of a sound file: it gives up at the time limit and yields now and then, so that
+    // a cancel is seen.
+    std::optional<Outcome> missed(Redraws& loop) {
+        if (++loop.misses % drawsBetweenLooks != 0) {
+            return std::nullopt;
+        }
+        const double now = game_.clock.secondsSinceMidnight();
+        const double mark = loop.mark.value_or(now);
+        const double lastYield = loop.lastYield.value_or(now);
+        loop.mark = mark;
+        loop.lastYield = lastYield;
+        if (wholeSeconds(mark, now) > timeLimitSeconds) {
+            return Outcome::TimeLimit;
+        }
+        if (since(lastYield, now) >= secondsBetweenYields) {
+            loop.lastYield = now;
+            game_.desktop.yield();
+            if (game_.ended()) {
+                return Outcome::ProgramEnded;
+            }
+            if (state_.CancelRequested) {
+                return Outcome::Cancelled;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Nothing once word 0 lies in row 15.
+    std::optional<Outcome> placeFirstWord() {
+        Redraws redraws;
         for (;;) {
             drawRecord();
             if (!readRecord()) {
-                return false;
+                return Outcome::ReadFailed;
             }
             state_.WordPending[0] = true;
             state_.WordText[0] = record_.trimmed(1);
@@ -137,9 +175,11 @@ private:
             state_.WordDown[0] = 0;
             state_.WordRow[0] = firstWordRow;
             state_.WordColumn[0] = firstWordColumn;
-            const std::size_t length = state_.WordText[0].size();
-            if (length >= firstWordShortest && length <= longestWord && sameLengths(record_)) {
+            if (fitsFirstWord(state_.WordText[0].size(), state_.WordLetters[0].size())) {
                 break;
+            }
+            if (const auto outcome = missed(redraws)) {
+                return outcome;
             }
         }
         auto& row = state_.SolutionGrid[firstWordRow];
@@ -150,7 +190,7 @@ private:
         row[firstWordColumn - 1] = boundaryMark;
         row[firstWordColumn + state_.WordText[0].size()] = boundaryMark;
         TimeMark = game_.clock.secondsSinceMidnight() - 1.0;
-        return true;
+        return std::nullopt;
     }
 
     // The cell `offset` cells from the start of word k along its direction.
@@ -158,15 +198,6 @@ private:
         const int row = state_.WordRow[k] + (Direction != 0 ? offset : 0);
         const int column = state_.WordColumn[k] + (Direction != 0 ? 0 : offset);
         return state_.SolutionGrid[row][column];
-    }
-
-    // Seconds since TimeMark; a reading past midnight has started again from 0.
-    int secondsElapsed() {
-        double elapsed = game_.clock.secondsSinceMidnight() - TimeMark;
-        if (elapsed < 0) {
-            elapsed += secondsPerDay;
-        }
-        return static_cast<int>(std::floor(elapsed));
     }
 
     // One try of a direction and a start for word k: nothing when the generator should try
@@ -178,7 +209,7 @@ private:
         if (state_.WordRow[k] < 2 || state_.WordColumn[k] < 3) {
             return std::nullopt;
         }
-        ElapsedSeconds = secondsElapsed();
+        ElapsedSeconds = wholeSeconds(TimeMark, game_.clock.secondsSinceMidnight());
         if (ElapsedSeconds > timeLimitSeconds) {
             return Outcome::TimeLimit;
         }
@@ -202,12 +233,19 @@ private:
             Pattern.push_back(static_cast<char>(cell(k, static_cast<int>(i))));
         }
 
-        do {
+        Redraws redraws{TimeMark, std::nullopt};
+        for (;;) {
             drawRecord();
             if (!readRecord()) {
                 return Outcome::ReadFailed;
             }
-        } while (record_.trimmed(1).size() > Room);
+            if (record_.trimmed(1).size() <= Room) {
+                break;
+            }
+            if (const auto outcome = missed(redraws)) {
+                return outcome;
+            }
+        }
         Room = record_.trimmed(1).size();
         Pattern.resize(Room);
         if (blanksOnly(Pattern)) {
@@ -249,7 +287,7 @@ private:
                 }
                 continue;
             }
-            if (sameLengths(record_) && crosses(k)) {
+            if (placeable(record_) && crosses(k)) {
                 accept(k);
                 return Outcome::Placed;
             }
@@ -322,10 +360,10 @@ void Game::GenerateCrossword() {
     const std::filesystem::path path = wordFilePath(programFolder);
     state.FileNumber = files.freeFile();
     if (!files.open(state.FileNumber, path, WordFileRecord::size, RecordFile::Access::Read)) {
+        // A folder or a pipe of that name is no word file either.
         std::error_code error;
-        const bool missing = !std::filesystem::exists(path, error);
-        backToStart(
-            wordFileFailure(missing ? "Arquivo de palavras não encontrado" : readError, path));
+        const bool missing = !std::filesystem::is_regular_file(path, error);
+        backToStart(wordFileFailure(missing ? notFound : readError, path));
         return;
     }
     const RecordFile& file = *files.file(state.FileNumber);

@@ -33,12 +33,20 @@ bool RecordFile::open(const std::filesystem::path& path, std::size_t recordLengt
     if (recordLength == 0) {
         return false;
     }
+    // Opened without blocking, so that a pipe or a device of that name can't freeze the game,
+    // and refused unless it is a plain file.
     const int flags = access == Access::Read ? O_RDONLY : O_RDWR | O_CREAT;
     int fd = -1;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
         return false;
     }
     fd_ = fd;

@@ -26,7 +26,8 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
     ~RecordFile();
 
-    // ReadWrite creates a missing file, empty. An open file is closed first.
+    // ReadWrite creates a missing file, empty. Only a regular file opens. An open file is closed
+    // first.
     bool open(const std::filesystem::path& path, std::size_t recordLength, Access access);
     bool isOpen() const { return fd_ >= 0; }
     std::size_t recordLength() const { return recordLength_; }

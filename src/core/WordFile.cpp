@@ -28,4 +28,29 @@ std::filesystem::path wordFilePath(const std::filesystem::path& programFolder) {
     return programFolder / wordFileName;
 }
 
+std::optional<DrawProblem>
+findDrawProblem(const std::function<std::optional<RecordLengths>(std::int32_t)>& lengthsOf) {
+    bool firstWordFound = false;
+    bool shortWordFound = false;
+    std::int32_t low = 1;
+    std::int32_t high = wordFileRecords - 1;
+    while (low <= high && !(firstWordFound && shortWordFound)) {
+        const bool fromBelow = low - 1 <= wordFileRecords - 1 - high;
+        const std::int32_t number = fromBelow ? low++ : high--;
+        const std::optional<RecordLengths> lengths = lengthsOf(number);
+        if (!lengths) {
+            return DrawProblem::Unreadable;
+        }
+        firstWordFound = firstWordFound || fitsFirstWord(lengths->answer, lengths->board);
+        shortWordFound = shortWordFound || lengths->answer <= acrossFromColumn16;
+    }
+    if (!firstWordFound) {
+        return DrawProblem::NoFirstWord;
+    }
+    if (!shortWordFound) {
+        return DrawProblem::NoShortWord;
+    }
+    return std::nullopt;
+}
+
 } // namespace pq

@@ -20,6 +20,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,5 +52,38 @@ inline constexpr const char* wordFileName = "Quadrilo";
 inline constexpr std::int32_t wordFileRecords = 500;
 
 std::filesystem::path wordFilePath(const std::filesystem::path& programFolder);
+
+// What the generator asks of a record, which the word tool holds a list to.
+inline constexpr std::size_t firstWordShortest = 6;
+inline constexpr std::size_t longestWord = 14;
+// Across from column 16 only four cells are free.
+inline constexpr std::size_t acrossFromColumn16 = 4;
+
+// A record is a word the board can take only when its answer and its board form have one
+// length: the letters are written by the one and matched by the other.
+constexpr bool placeable(std::size_t answerLength, std::size_t boardLength) {
+    return answerLength == boardLength;
+}
+
+constexpr bool fitsFirstWord(std::size_t answerLength, std::size_t boardLength) {
+    return placeable(answerLength, boardLength) && answerLength >= firstWordShortest &&
+           answerLength <= longestWord;
+}
+
+// Why the draws for word 0 and for the first record of a search would never end on a file:
+// they repeat until a record of 1 to 499 fits, so that range must hold a word 0 and a word
+// short enough for every start.
+enum class DrawProblem { Unreadable, NoFirstWord, NoShortWord };
+
+struct RecordLengths {
+    std::size_t answer = 0;
+    std::size_t board = 0;
+};
+
+// lengthsOf gives the trimmed lengths of fields 1 and 2 of record n, nothing when it can't be
+// read. Records are looked at from both ends of 1 to 499, and the search stops once both kinds
+// are found, so a list sorted by length costs two reads.
+std::optional<DrawProblem>
+findDrawProblem(const std::function<std::optional<RecordLengths>(std::int32_t)>& lengthsOf);
 
 } // namespace pq

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -571,6 +573,13 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadWordFile,
     ::testing::Values(
         BadFileCase{"Missing", [](GenerationTest&) {}, "Arquivo de palavras não encontrado"},
+        BadFileCase{"AFolder",
+                    [](GenerationTest& t) { std::filesystem::create_directory(t.wordFile()); },
+                    "Arquivo de palavras não encontrado"},
+        // Opening a pipe with no writer would block for good.
+        BadFileCase{"APipe",
+                    [](GenerationTest& t) { ASSERT_EQ(::mkfifo(t.wordFile().c_str(), 0644), 0); },
+                    "Arquivo de palavras não encontrado"},
         BadFileCase{"Only499Records",
                     [](GenerationTest& t) {
                         t.writeWordFile({firstWordRecord, shortRecord}, 499);
@@ -619,6 +628,62 @@ TEST_F(Generator, FailedReadDuringTheGenerationEndsItWithAMessage) {
     EXPECT_TRUE(progressShown);
     expectBackAtStart(instance);
 }
+
+// Records rewritten under a running generation can make a draw miss for ever; the time limit
+// and the cancel still end it.
+struct ChangedRecordsCase {
+    const char* name;
+    bool duringFirstWord;
+    bool cancel;
+};
+
+class ChangedRecords : public GenerationTest,
+                       public ::testing::WithParamInterface<ChangedRecordsCase> {};
+
+TEST_P(ChangedRecords, EndTheGenerationAtTheTimeLimitOrOnCancel) {
+    const ChangedRecordsCase& c = GetParam();
+    writeWordFile({firstWordRecord, shortRecord});
+    firstWord(1);
+    // Every record becomes a word of 20 letters, which fits nowhere.
+    const auto rewrite = [this] { writeWordFile({}); };
+    bool rewritten = false;
+    if (c.duringFirstWord) {
+        onRead = [&](std::int32_t) {
+            if (game.form4.loaded && !rewritten) {
+                rewritten = true;
+                rewrite();
+            }
+        };
+    }
+    desktop.onYield = [&] {
+        if (!c.duringFirstWord && !rewritten) {
+            rewritten = true;
+            rewrite();
+        } else if (c.cancel && desktop.yields == 3) {
+            game.form4.Command1_Click();
+        }
+    };
+    clock.step = 1.0;
+    const std::uint32_t instance = game.form1.instance;
+    generate();
+
+    EXPECT_TRUE(rewritten);
+    EXPECT_GE(desktop.yields, c.cancel ? 3 : 10) << "the loop yields now and then";
+    if (c.cancel) {
+        EXPECT_TRUE(desktop.messages.empty());
+    } else {
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].text, "Impossível Gerar Cruzada!\r\rTente Novamente.");
+    }
+    expectBackAtStart(instance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ChangedRecords,
+                         ::testing::Values(ChangedRecordsCase{"FirstWordTimeLimit", true, false},
+                                           ChangedRecordsCase{"FirstWordCancel", true, true},
+                                           ChangedRecordsCase{"SearchTimeLimit", false, false},
+                                           ChangedRecordsCase{"SearchCancel", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace pq

@@ -2,6 +2,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -72,6 +73,20 @@ TEST_F(RecordFileTest, BadRequestsFail) {
     EXPECT_FALSE(file.write(1, bytesOf("ZZZZ"))) << "opened for reading only";
     EXPECT_FALSE(file.open(folder_.path / "missing", 4, RecordFile::Access::Read));
     EXPECT_FALSE(file.isOpen());
+}
+
+// A pipe with no writer would block the open for good; a folder or a device is no record file.
+TEST_F(RecordFileTest, OnlyARegularFileOpens) {
+    const fs::path pipe = folder_.path / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(folder_.path / "folder");
+    for (const fs::path& path : {pipe, folder_.path / "folder", fs::path("/dev/zero")}) {
+        for (const auto access : {RecordFile::Access::Read, RecordFile::Access::ReadWrite}) {
+            RecordFile file;
+            EXPECT_FALSE(file.open(path, 4, access)) << path;
+            EXPECT_FALSE(file.isOpen());
+        }
+    }
 }
 
 TEST_F(RecordFileTest, EveryReadSeesTheFileAsItNowIs) {

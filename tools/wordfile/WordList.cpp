@@ -14,8 +14,6 @@ namespace pq::wordlist {
 
 namespace {
 
-constexpr std::size_t word0Shortest = 6;
-constexpr std::size_t acrossFromColumn16 = 4;
 constexpr char separator = '|';
 
 // The letter A to Z that a Latin letter is written with, accents and case aside.
@@ -345,24 +343,20 @@ private:
 };
 
 void checkDrawable(const std::vector<Entry>& entries, std::string_view listName, Reporter& report) {
-    // Words 0 and the first record of each search are drawn from records 1 to 499 only.
-    const std::size_t drawn = std::min(entries.size(), recordCount - 1);
-    bool word0 = false;
-    bool shortWord = false;
-    for (std::size_t i = 0; i < drawn; ++i) {
-        if (!entries[i].wordUsable) {
-            continue;
+    // A record whose word can't be encoded, or one the list lacks, counts as fitting nowhere.
+    constexpr RecordLengths fitsNowhere{longestWord + 1, longestWord + 1};
+    const auto problem = findDrawProblem([&](std::int32_t n) -> std::optional<RecordLengths> {
+        const auto i = static_cast<std::size_t>(n - 1);
+        if (i >= entries.size() || !entries[i].wordUsable) {
+            return fitsNowhere;
         }
-        const std::size_t n = entries[i].answer.size();
-        word0 = word0 || (n >= word0Shortest && n <= longestAnswer);
-        shortWord = shortWord || n <= acrossFromColumn16;
-    }
-    if (!word0) {
+        return RecordLengths{entries[i].answer.size(), entries[i].board.size()};
+    });
+    if (problem == DrawProblem::NoFirstWord) {
         report.whole(
             listName, "word 0 and short words",
             "no record among 1 to 499 has an answer of 6 to 14 letters, which word 0 needs");
-    }
-    if (!shortWord) {
+    } else if (problem == DrawProblem::NoShortWord) {
         report.whole(listName, "word 0 and short words",
                      "no record among 1 to 499 has an answer of at most 4 letters, which a word "
                      "across from column 16 needs");

@@ -10,6 +10,8 @@
 // Z, no accents: ação gives ACAO) and the board form (capitals with their accents in code page
 // 850: AÇÃO), so that a board letter always stands for one answer letter.
 
+#include "core/WordFile.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +26,7 @@ namespace pq::wordlist {
 
 inline constexpr std::size_t recordCount = 500;
 inline constexpr std::size_t shortestAnswer = 3;
-inline constexpr std::size_t longestAnswer = 14;
+inline constexpr std::size_t longestAnswer = longestWord;
 inline constexpr std::size_t clueBytes = 32;
 inline constexpr int clueCount = 3;
 
