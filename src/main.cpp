@@ -3,6 +3,7 @@
 #include "core/SystemPlatform.h"
 #include "fonts/GameFont.h"
 #include "qt/Assets.h"
+#include "qt/GameViews.h"
 #include "qt/QtDesktop.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
                   {pq::loadPicture(QStringLiteral("glyphs.bmp")),
                    pq::loadPicture(QStringLiteral("ratings.bmp"))},
                   pq::programFolder());
-    desktop.attach(game);
+    pq::GameViews views(desktop, game);
     desktop.dispatch([&game] { game.start(); });
     return QApplication::exec();
 }

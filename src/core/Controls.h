@@ -15,10 +15,14 @@ struct Control {
     int height = 0;
     bool visible = true;
     bool enabled = true;
+
+    friend bool operator==(const Control&, const Control&) = default;
 };
 
 struct Button : Control {
     std::string caption;
+
+    friend bool operator==(const Button&, const Button&) = default;
 };
 
 struct Label : Control {
@@ -26,6 +30,8 @@ struct Label : Control {
     std::optional<std::uint8_t> foreColour; // palette index; none: the system's text colour
     bool bold = false;
     bool strikethrough = false;
+
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 // An image, a picture box or a shape: something with a place and no text.
@@ -35,6 +41,8 @@ struct ProgressBar : Control {
     int minimum = 0;
     int maximum = 100;
     int value = 0;
+
+    friend bool operator==(const ProgressBar&, const ProgressBar&) = default;
 };
 
 struct Timer {

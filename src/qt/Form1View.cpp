@@ -2,12 +2,12 @@
 
 #include "core/Game.h"
 #include "core/Palette.h"
-#include "fonts/GameFont.h"
 #include "qt/Assets.h"
 #include "qt/Keys.h"
 #include "qt/QtDesktop.h"
 
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -17,43 +17,6 @@
 namespace pq {
 
 namespace {
-
-// A rectangle outline drawn over the window, letting clicks through.
-class ShapeWidget final : public QWidget {
-public:
-    ShapeWidget(QWidget* parent, QColor colour, int lineWidth)
-        : QWidget(parent), colour_(colour), lineWidth_(lineWidth) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        for (int i = 0; i < lineWidth_; ++i) {
-            painter.setPen(colour_);
-            painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
-        }
-    }
-
-private:
-    QColor colour_;
-    int lineWidth_;
-};
-
-// An image without a picture: only catches clicks.
-class ClickSpot final : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void()> clicked;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            clicked) {
-            clicked();
-        }
-    }
-};
 
 QLabel* makeLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -65,40 +28,50 @@ QLabel* makeLabel(QWidget* parent) {
     return label;
 }
 
-void place(QWidget* widget, const Control& control) {
-    widget->setGeometry(control.left, control.top, control.width, control.height);
-    widget->setVisible(control.visible);
-    widget->setEnabled(control.enabled);
+QPushButton* makeButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
 }
 
-void showLabel(QLabel* widget, const Label& label) {
-    place(widget, label);
-    const QString caption = QString::fromStdString(label.caption);
-    if (widget->text() != caption) {
-        widget->setText(caption);
-    }
-    QFont font = windowFont();
-    font.setBold(label.bold);
-    font.setStrikeOut(label.strikethrough);
-    widget->setFont(font);
-    QPalette palette = widget->palette();
-    const QColor colour = label.foreColour ? paletteColour(*label.foreColour) : QColor(Qt::black);
-    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void showButton(QPushButton* widget, const Button& button) {
-    place(widget, button);
-    widget->setText(QString::fromStdString(button.caption));
+// What the window system says is newly visible of a window. Qt keeps the region only behind a
+// call it has marked as old, since widgets repaint from their backing store; this window wants
+// the region itself, to repaint it from the persistent image as the old window system did.
+QRegion exposedRegion(const QExposeEvent& event) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return event.region();
+    QT_WARNING_POP
 }
 
 } // namespace
 
-Form1View::Form1View(QtDesktop& desktop, Form1& form)
+ShapeView::ShapeView(QWidget* parent, QColor colour, int lineWidth)
+    : QWidget(parent), colour_(colour), lineWidth_(lineWidth) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(colour_);
+    for (int i = 0; i < lineWidth_; ++i) {
+        painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+    }
+}
+
+void ClickSpot::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        clicked) {
+        clicked();
+    }
+}
+
+Form1View::Form1View(QtDesktop& desktop, Game& game, Form1& form)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      desktop_(desktop), form_(form) {
+      desktop_(desktop), game_(game), form_(form) {
     setWindowTitle(QString::fromUtf8(Form1::caption));
     setWindowIcon(programIcon());
     QPalette background = palette();
@@ -109,58 +82,54 @@ Form1View::Form1View(QtDesktop& desktop, Form1& form)
     const QCursor hand = handCursor();
 
     // Made from the bottom of the stacking order up, so each lies over the ones before.
-    image1_ = makeLabel(this);
-    image1_->setPixmap(QPixmap::fromImage(loadImage(QStringLiteral("notepad.bmp"))));
-    for (int k = 0; k < 10; ++k) {
-        label1_[k] = makeLabel(this);
-        label1_[k]->setCursor(hand);
+    image1_ = Bound<ImageView, Area>(new ImageView(this, loadImage(QStringLiteral("notepad.bmp"))));
+    for (auto& label : label1_) {
+        label = Bound<QLabel, Label>(makeLabel(this));
+        label.widget()->setCursor(hand);
     }
-    for (int k = 0; k < 10; ++k) {
-        label2_[k] = makeLabel(this);
-        label2_[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (auto& label : label2_) {
+        label = Bound<QLabel, Label>(makeLabel(this));
+        label.widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     auto* spot = new ClickSpot(this);
     spot->setCursor(hand);
     spot->clicked = [this] { desktop_.dispatch([this] { form_.Image2_Click(); }); };
-    image2_ = spot;
-    shape1_ = new ShapeWidget(this, paletteColour(colour::lightGrey), 2);
-    shape2_ = new ShapeWidget(this, Qt::black, 1);
-    command1_ = new QPushButton(this);
-    command2_ = new QPushButton(this);
-    for (QPushButton* button : {command1_, command2_}) {
-        button->setFocusPolicy(Qt::StrongFocus);
-        // Enter presses the focused button, as Space does.
-        button->setAutoDefault(true);
-    }
-    setTabOrder(command1_, command2_);
+    image2_ = Bound<ClickSpot, Area>(spot);
+    shape1_ = Bound<ShapeView, Area>(new ShapeView(this, paletteColour(colour::lightGrey), 2));
+    shape2_ = Bound<ShapeView, Area>(new ShapeView(this, Qt::black, 1));
+    command1_ = Bound<QPushButton, Button>(makeButton(this));
+    command2_ = Bound<QPushButton, Button>(makeButton(this));
+    setTabOrder(command1(), command2());
 
-    connect(command1_, &QPushButton::clicked, this,
+    connect(command1(), &QPushButton::clicked, this,
             [this] { desktop_.dispatch([this] { form_.Command1_Click(); }); });
-    connect(command2_, &QPushButton::clicked, this,
+    connect(command2(), &QPushButton::clicked, this,
             [this] { desktop_.dispatch([this] { form_.Command2_Click(); }); });
+
+    // Seen on the native window, every key reaches us before the focused control.
+    winId();
+    windowHandle()->installEventFilter(this);
 }
 
 void Form1View::sync() {
     if (!form_.loaded || !form_.visible) {
-        if (isVisible()) {
-            hide();
-        }
+        hide();
         return;
     }
     const bool fresh = shownInstance_ != form_.instance;
     shownInstance_ = form_.instance;
 
     setEnabled(form_.enabled);
-    place(image1_, form_.Image1);
+    image1_.sync(form_.Image1);
     for (int k = 0; k < 10; ++k) {
-        showLabel(label1_[k], form_.Label1[k]);
-        showLabel(label2_[k], form_.Label2[k]);
+        label1_[k].sync(form_.Label1[k]);
+        label2_[k].sync(form_.Label2[k]);
     }
-    place(image2_, form_.Image2);
-    place(shape1_, form_.Shape1);
-    place(shape2_, form_.Shape2);
-    showButton(command1_, form_.Command1);
-    showButton(command2_, form_.Command2);
+    image2_.sync(form_.Image2);
+    shape1_.sync(form_.Shape1);
+    shape2_.sync(form_.Shape2);
+    command1_.sync(form_.Command1);
+    command2_.sync(form_.Command2);
 
     if (!isVisible()) {
         // A window manager maximizes the window; without one, take the screen ourselves.
@@ -168,7 +137,7 @@ void Form1View::sync() {
         showMaximized();
     }
     if (fresh) {
-        for (QPushButton* button : {command1_, command2_}) {
+        for (QPushButton* button : {command1(), command2()}) {
             if (button->isVisible() && button->isEnabled()) {
                 button->setFocus();
             }
@@ -181,12 +150,14 @@ void Form1View::sync() {
 }
 
 void Form1View::uncovered(const QRect& screenArea) {
-    if (!isVisible()) {
-        return;
+    if (isVisible()) {
+        restore(QRect(mapFromGlobal(screenArea.topLeft()), screenArea.size()));
     }
-    const QPoint topLeft = mapFromGlobal(screenArea.topLeft());
-    form_.surface.restore({topLeft.x(), topLeft.y(), screenArea.width(), screenArea.height()});
-    update();
+}
+
+void Form1View::restore(const QRect& area) {
+    form_.surface.restore({area.left(), area.top(), area.width(), area.height()});
+    update(area);
 }
 
 void Form1View::paintEvent(QPaintEvent*) {
@@ -200,26 +171,45 @@ void Form1View::closeEvent(QCloseEvent* event) {
     // window (a puzzle being made) takes no input, its close box included.
     event->ignore();
     if (form_.enabled) {
-        desktop_.dispatch([this] { desktop_.game().unload(form_); });
-    }
-}
-
-void Form1View::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!filterInstalled_ && windowHandle()) {
-        // Seen on the native window, every key reaches us before the focused control.
-        windowHandle()->installEventFilter(this);
-        filterInstalled_ = true;
+        desktop_.dispatch([this] { game_.unload(form_); });
     }
 }
 
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
         if (const auto code = keyPressCode(*static_cast<QKeyEvent*>(event))) {
             emit keyPreviewed(*code);
         }
+        break;
+    case QEvent::Expose:
+        if (windowHandle()->isExposed()) {
+            if (!maximizedArea_) {
+                // The window manager has given the window its maximized size before mapping
+                // it: keep that size, as a window with a fixed border does.
+                maximizedArea_ = geometry();
+                setFixedSize(size());
+            } else {
+                for (const QRect& area : exposedRegion(*static_cast<QExposeEvent*>(event))) {
+                    restore(area);
+                }
+            }
+        }
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form1View::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager that cannot maximize a window of fixed size restores it, to where it lay
+    // before: put it back once where it was maximized.
+    if (maximizedArea_ && !putBack_ && !isMaximized() && geometry() != *maximizedArea_) {
+        putBack_ = true;
+        setGeometry(*maximizedArea_);
+    }
 }
 
 } // namespace pq

@@ -1,36 +1,62 @@
 #pragma once
 
 #include "core/Forms.h"
+#include "qt/Bindings.h"
 
-#include <QImage>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QPushButton;
 
 namespace pq {
 
+class Game;
 class QtDesktop;
+
+// A rectangle outline drawn over the window, letting clicks through.
+class ShapeView final : public QWidget {
+public:
+    ShapeView(QWidget* parent, QColor colour, int lineWidth);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+    int lineWidth_;
+};
+
+// An image without a picture: it only catches clicks.
+class ClickSpot final : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> clicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
 
 // Shows the main window: the board surface painted under its controls, every control at its
 // place. It decides nothing: input goes to the core's handlers through the desktop.
 class Form1View final : public QWidget {
     Q_OBJECT
 public:
-    Form1View(QtDesktop& desktop, Form1& form);
+    Form1View(QtDesktop& desktop, Game& game, Form1& form);
 
     void sync();
-    // A window of ours that covered this area (screen coordinates) has gone.
+    // A window that covered this area (screen coordinates) has gone: the screen shows again
+    // what the persistent image holds there.
     void uncovered(const QRect& screenArea);
 
-    QPushButton* command1() const { return command1_; }
-    QPushButton* command2() const { return command2_; }
-    QLabel* wordNumber(int k) const { return label1_[k]; }
-    QLabel* clueLine(int k) const { return label2_[k]; }
-    QWidget* cornerSpot() const { return image2_; }
-    QLabel* notepad() const { return image1_; }
+    QPushButton* command1() const { return command1_.widget(); }
+    QPushButton* command2() const { return command2_.widget(); }
+    QLabel* wordNumber(int k) const { return label1_[k].widget(); }
+    QLabel* clueLine(int k) const { return label2_[k].widget(); }
+    QWidget* cornerSpot() const { return image2_.widget(); }
+    ImageView* notepad() const { return image1_.widget(); }
 
 signals:
     // Every key press the window sees, before its focused control does (the core's key code).
@@ -40,26 +66,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
-    void fillScreen();
+    void restore(const QRect& area);
 
     QtDesktop& desktop_;
+    Game& game_;
     Form1& form_;
-    QImage screen_;
     std::uint32_t shownInstance_ = 0;
     std::uint64_t paintedRevision_ = 0;
-    bool filterInstalled_ = false;
+    // Where the window manager maximized the window, once its size is fixed there.
+    std::optional<QRect> maximizedArea_;
+    bool putBack_ = false;
 
-    QLabel* image1_;
-    std::array<QLabel*, 10> label1_{};
-    std::array<QLabel*, 10> label2_{};
-    QWidget* image2_;
-    QWidget* shape1_;
-    QWidget* shape2_;
-    QPushButton* command1_;
-    QPushButton* command2_;
+    Bound<ImageView, Area> image1_;
+    std::array<Bound<QLabel, Label>, 10> label1_;
+    std::array<Bound<QLabel, Label>, 10> label2_;
+    Bound<ClickSpot, Area> image2_;
+    Bound<ShapeView, Area> shape1_;
+    Bound<ShapeView, Area> shape2_;
+    Bound<QPushButton, Button> command1_;
+    Bound<QPushButton, Button> command2_;
 };
 
 } // namespace pq

@@ -1,7 +1,6 @@
 #include "qt/Form4View.h"
 
 #include "qt/Assets.h"
-#include "qt/Form1View.h"
 #include "qt/QtDesktop.h"
 
 #include <QCloseEvent>
@@ -9,56 +8,54 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QWindow>
 
 namespace pq {
 
-Form4View::Form4View(QtDesktop& desktop, Form4& form)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), desktop_(desktop), form_(form) {
-    setWindowTitle(QStringLiteral("Form4"));
-    label1_ = new QLabel(this);
-    label1_->setTextFormat(Qt::PlainText);
-    label1_->setAttribute(Qt::WA_TranslucentBackground);
-    bar_ = new QProgressBar(this);
-    bar_->setTextVisible(false);
-    command1_ = new QPushButton(this);
+namespace {
+
+QLabel* plainLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QProgressBar* textlessBar(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setTextVisible(false);
+    return bar;
+}
+
+QPushButton* autoDefaultButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
     // Enter presses the focused button, as Space does.
-    command1_->setAutoDefault(true);
-    connect(command1_, &QPushButton::clicked, this,
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+Form4View::Form4View(QtDesktop& desktop, Form4& form)
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), desktop_(desktop), form_(form),
+      label1_(plainLabel(this)), bar_(textlessBar(this)), command1_(autoDefaultButton(this)) {
+    setWindowTitle(QStringLiteral("Form4"));
+    connect(command1_.widget(), &QPushButton::clicked, this,
             [this] { desktop_.dispatch([this] { form_.Command1_Click(); }); });
 }
 
 void Form4View::sync() {
     if (!form_.loaded || !form_.visible) {
-        if (isVisible()) {
-            const QRect covered = frameGeometry();
-            hide();
-            desktop_.form1View()->uncovered(covered);
-        }
+        hide();
         return;
     }
-    label1_->setGeometry(form_.Label1.left, form_.Label1.top, form_.Label1.width,
-                         form_.Label1.height);
-    label1_->setText(QString::fromStdString(form_.Label1.caption));
-    const ProgressBar& bar = form_.ProgressBar1;
-    bar_->setGeometry(bar.left, bar.top, bar.width, bar.height);
-    bar_->setRange(bar.minimum, bar.maximum);
-    bar_->setValue(bar.value);
-    const Button& button = form_.Command1;
-    command1_->setGeometry(button.left, button.top, button.width, button.height);
-    command1_->setText(QString::fromStdString(button.caption));
-
+    label1_.sync(form_.Label1);
+    bar_.sync(form_.ProgressBar1);
+    command1_.sync(form_.Command1);
     if (shownInstance_ != form_.instance || !isVisible()) {
         shownInstance_ = form_.instance;
         setGeometry(Form4::frame.left, Form4::frame.top, Form4::frame.width, Form4::frame.height);
-        winId();
-        if (QWindow* owner = desktop_.form1View()->windowHandle()) {
-            windowHandle()->setTransientParent(owner);
-        }
         show();
-        raise();
-        activateWindow();
-        command1_->setFocus();
+        command1_.widget()->setFocus();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Forms.h"
+#include "qt/Bindings.h"
 
 #include <QWidget>
 
@@ -12,7 +13,8 @@ namespace pq {
 
 class QtDesktop;
 
-// The progress window that stands over the main window while a puzzle is made.
+// The progress window that stands over the main window while a puzzle is made. It is a
+// dialog of the main window, so the window manager keeps it above the main window.
 class Form4View final : public QWidget {
     Q_OBJECT
 public:
@@ -20,8 +22,8 @@ public:
 
     void sync();
 
-    QProgressBar* progressBar() const { return bar_; }
-    QPushButton* cancelButton() const { return command1_; }
+    QProgressBar* progressBar() const { return bar_.widget(); }
+    QPushButton* cancelButton() const { return command1_.widget(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,9 +33,9 @@ private:
     QtDesktop& desktop_;
     Form4& form_;
     std::uint32_t shownInstance_ = 0;
-    QLabel* label1_;
-    QProgressBar* bar_;
-    QPushButton* command1_;
+    Bound<QLabel, Label> label1_;
+    Bound<QProgressBar, ProgressBar> bar_;
+    Bound<QPushButton, Button> command1_;
 };
 
 } // namespace pq

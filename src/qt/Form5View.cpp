@@ -1,5 +1,6 @@
 #include "qt/Form5View.h"
 
+#include "core/Game.h"
 #include "qt/Assets.h"
 #include "qt/QtDesktop.h"
 
@@ -10,8 +11,9 @@
 
 namespace pq {
 
-Form5View::Form5View(QtDesktop& desktop, Form5& form)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), desktop_(desktop), form_(form) {
+Form5View::Form5View(QtDesktop& desktop, Game& game, Form5& form)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), desktop_(desktop), game_(game),
+      form_(form) {
     setWindowTitle(QStringLiteral("Form5"));
 }
 
@@ -42,19 +44,28 @@ void Form5View::paintEvent(QPaintEvent*) {
 }
 
 void Form5View::mousePressEvent(QMouseEvent* event) {
-    // The second press of a double click arrives as a double-click event, which the show
-    // ignores, so a double click moves it on by one picture.
-    if (event->button() == Qt::LeftButton) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void Form5View::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
         desktop_.dispatch([this] { form_.Form_Click(); });
     }
 }
 
-void Form5View::mouseDoubleClickEvent(QMouseEvent*) {}
+// The second press of a double click arrives as a double-click event, which the show ignores,
+// so a double click moves it on by one picture.
+void Form5View::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;
+}
 
 void Form5View::closeEvent(QCloseEvent* event) {
     // Nothing else could end the program once the show is in front.
     event->ignore();
-    desktop_.dispatch([this] { desktop_.game().endProgram(); });
+    desktop_.dispatch([this] { game_.endProgram(); });
 }
 
 } // namespace pq

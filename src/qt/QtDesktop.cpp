@@ -1,27 +1,44 @@
 #include "qt/QtDesktop.h"
 
-#include "qt/Form1View.h"
-#include "qt/Form4View.h"
-#include "qt/Form5View.h"
+#include "core/Game.h"
+#include "qt/GameViews.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace pq {
 
-QtDesktop::QtDesktop() = default;
+QtDesktop::QtDesktop() {
+    // A click on a window of ours that is not in front (the disabled main window under the
+    // progress window, say) gives it the keyboard: hand it back.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        const QWidget* window_ = front();
+        if (window && window_ && window != window_->windowHandle()) {
+            bringFrontForwardSoon();
+        }
+    });
+}
+
 QtDesktop::~QtDesktop() = default;
 
-void QtDesktop::attach(Game& game) {
-    game_ = &game;
-    form1View_ = std::make_unique<Form1View>(*this, game.form1);
-    form4View_ = std::make_unique<Form4View>(*this, game.form4);
-    form5View_ = std::make_unique<Form5View>(*this, game.form5);
+void QtDesktop::attach(GameViews* views) {
+    views_ = views;
+    if (views_) {
+        for (QWidget* view :
+             std::array<QWidget*, 3>{&views_->form1, &views_->form4, &views_->form5}) {
+            view->windowHandle()->installEventFilter(this);
+        }
+    }
 }
 
 void QtDesktop::dispatch(const std::function<void()>& handler) {
-    if (game_->ended()) {
+    if (!views_ || views_->game.ended()) {
         return;
     }
     handler();
@@ -29,35 +46,74 @@ void QtDesktop::dispatch(const std::function<void()>& handler) {
 }
 
 void QtDesktop::sync() {
-    if (game_->ended()) {
+    if (!views_ || views_->game.ended()) {
         return;
     }
-    form5View_->sync();
-    form1View_->sync();
-    form4View_->sync();
-}
-
-QWidget* QtDesktop::viewOf(Form& form) {
-    if (&form == &game_->form1) {
-        return form1View_.get();
+    // What our other windows cover of the main window, to give back what they leave.
+    std::array<std::pair<QWidget*, QRect>, 2> covering{
+        {{&views_->form4, {}}, {&views_->form5, {}}}};
+    for (auto& [view, area] : covering) {
+        area = view->isVisible() ? view->frameGeometry() : QRect();
     }
-    if (&form == &game_->form4) {
-        return form4View_.get();
+    views_->sync();
+    for (const auto& [view, area] : covering) {
+        if (!area.isNull() && !view->isVisible()) {
+            views_->form1.uncovered(area);
+        }
     }
-    return form5View_.get();
+    bringFrontForward();
 }
 
 void QtDesktop::windowShown(Form& form) {
-    QWidget* view = viewOf(form);
-    sync();
-    view->raise();
-    view->activateWindow();
+    shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form),
+                      shownOrder_.end());
+    shownOrder_.push_back(&form);
+}
+
+QWidget* QtDesktop::front() const {
+    if (box_) {
+        return box_;
+    }
+    for (auto form = shownOrder_.rbegin(); form != shownOrder_.rend(); ++form) {
+        QWidget* view = views_ ? views_->viewOf(**form) : nullptr;
+        if (view && view->isVisible()) {
+            return view;
+        }
+    }
+    return views_ ? &views_->form1 : nullptr;
+}
+
+void QtDesktop::bringFrontForward() {
+    forwardPending_ = false;
+    QWidget* window = front();
+    if (!window || !window->isVisible() || views_->game.ended()) {
+        return;
+    }
+    window->raise();
+    if (QGuiApplication::focusWindow() != window->windowHandle()) {
+        window->activateWindow();
+    }
+}
+
+void QtDesktop::bringFrontForwardSoon() {
+    if (!forwardPending_) {
+        forwardPending_ = true;
+        QTimer::singleShot(0, this, [this] { bringFrontForward(); });
+    }
+}
+
+bool QtDesktop::eventFilter(QObject* watched, QEvent* event) {
+    // Another of our windows mapped by the window manager may now lie over the front one.
+    if (event->type() == QEvent::Expose && front() && watched != front()->windowHandle() &&
+        static_cast<QWindow*>(watched)->isExposed()) {
+        bringFrontForwardSoon();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 MessageAnswer QtDesktop::messageBox(const MessageRequest& request) {
     sync();
-    QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(parent);
+    QMessageBox box;
     box.setWindowTitle(QString::fromStdString(request.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(request.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -85,8 +141,21 @@ MessageAnswer QtDesktop::messageBox(const MessageRequest& request) {
         box.setEscapeButton(first);
     }
     box.setDefaultButton(request.defaultButton == 2 && second ? second : first);
+
+    // The box belongs to the window in front; the window manager keeps it over that window. It
+    // is not that window's child, which might be disabled and would disable the box too.
+    QWidget* owner = front();
+    box.winId();
+    if (owner && owner->isVisible()) {
+        box.windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    box_ = &box;
     box.exec();
-    form1View_->uncovered(box.frameGeometry());
+    box_ = nullptr;
+    if (views_) {
+        views_->form1.uncovered(box.frameGeometry());
+    }
+    bringFrontForward();
     if (request.buttons == MessageButtons::Ok) {
         return MessageAnswer::Ok;
     }
@@ -99,13 +168,17 @@ void QtDesktop::yield() {
 }
 
 void QtDesktop::paintNow() {
-    form1View_->repaint();
+    if (views_) {
+        views_->form1.repaint();
+    }
 }
 
 void QtDesktop::endProgram() {
-    form4View_->hide();
-    form1View_->hide();
-    form5View_->hide();
+    if (views_) {
+        views_->form4.hide();
+        views_->form1.hide();
+        views_->form5.hide();
+    }
     QCoreApplication::exit(0);
 }
 

@@ -1,38 +1,33 @@
 #pragma once
 
-#include "core/Game.h"
 #include "core/Platform.h"
 
 #include <QObject>
-#include <QWidget>
 #include <functional>
-#include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace pq {
 
-class Form1View;
-class Form4View;
-class Form5View;
+class Form;
+class GameViews;
 
-// The desktop the core runs on: it owns one view per window, brings them up to date after every
-// handler, and turns the core's requests into Qt windows and message boxes.
+// The desktop the core runs on, and the one place that knows about windows as the window
+// manager sees them: which of ours is in front and has the keyboard (the one the core showed
+// last, over the ones it disables), which window a message box belongs to, and which covered
+// area of the main window to give back from its persistent image.
 class QtDesktop final : public QObject, public Desktop {
     Q_OBJECT
 public:
     QtDesktop();
     ~QtDesktop() override;
 
-    // The game can only be made once the desktop exists; the views are made with it.
-    void attach(Game& game);
-    Game& game() { return *game_; }
-
     // Runs a handler of the core, then shows what it changed.
     void dispatch(const std::function<void()>& handler);
     void sync();
 
-    Form1View* form1View() { return form1View_.get(); }
-    Form4View* form4View() { return form4View_.get(); }
-    Form5View* form5View() { return form5View_.get(); }
+    GameViews* views() const { return views_; }
 
     MessageAnswer messageBox(const MessageRequest& request) override;
     void yield() override;
@@ -40,13 +35,26 @@ public:
     void paintNow() override;
     void endProgram() override;
 
-private:
-    QWidget* viewOf(Form& form);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    Game* game_ = nullptr;
-    std::unique_ptr<Form1View> form1View_;
-    std::unique_ptr<Form4View> form4View_;
-    std::unique_ptr<Form5View> form5View_;
+private:
+    friend class GameViews;
+    void attach(GameViews* views);
+    void watch(QWidget* view);
+
+    // The window that should be in front with the keyboard: an open message box, else the
+    // window shown last that is still on screen.
+    QWidget* front() const;
+    // Once the window manager has mapped our windows it may have stacked or focused another:
+    // put the front window back on top with the keyboard.
+    void bringFrontForward();
+    void bringFrontForwardSoon();
+
+    GameViews* views_ = nullptr;
+    std::vector<const Form*> shownOrder_;
+    QWidget* box_ = nullptr;
+    bool forwardPending_ = false;
 };
 
 } // namespace pq

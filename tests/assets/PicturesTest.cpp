@@ -293,7 +293,7 @@ TEST(GlyphStrip, StrokesAreTwoPixelsWide) {
     // The stems of I, L, T, l and 1: two black pixels side by side on every row.
     for (int c : {'I', 'L', 'T', 'l', '1'}) {
         for (int y = 3; y <= 8; ++y) {
-            const std::string& row = cell(c)[std::size_t(y)];
+            const std::string row = cell(c)[std::size_t(y)];
             EXPECT_NE(row.find("##"), std::string::npos) << char(c) << " row " << y << ": " << row;
         }
     }

@@ -18,14 +18,6 @@ WORD_FILE = os.environ.get("PQ_WORD_FILE", "")
 MAIN_CAPTION = "Palavras Quadrilo 2.0   -   Varlindo   -   Lumarte"
 CYAN = (0, 255, 255)
 
-OPENBOX_RC = """<?xml version="1.0"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <theme><titleLayout>NLC</titleLayout></theme>
-  <desktops><number>1</number></desktops>
-  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
-  <placement><policy>Smart</policy></placement>
-</openbox_config>
-"""
 
 
 class Screenshot:
@@ -89,10 +81,10 @@ class Session:
                 number += chunk
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip())
         self.env.pop("QT_QPA_PLATFORM", None)
-        rc = os.path.join(self.folder, "rc.xml")
-        with open(rc, "w") as f:
-            f.write(OPENBOX_RC)
-        self._wm = subprocess.Popen(["openbox", "--config-file", rc], env=self.env,
+        # openbox as a player gets it: its own default configuration, not one of this machine's
+        # users.
+        wm_env = dict(self.env, XDG_CONFIG_HOME=os.path.join(self.folder, "config"))
+        self._wm = subprocess.Popen(["openbox"], env=wm_env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wait_for(lambda: "window id" in self._run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False), "openbox")
@@ -191,13 +183,14 @@ class GameTestCase(unittest.TestCase):
 
     def _painted_origin(self):
         # The window manager may still be placing the window: take its place once it shows
-        # the window's cyan inside its client area.
+        # the window's cyan inside its client area and has stayed put for a moment.
         origin = self.session.client_origin(self.main)
         shot = self.session.screenshot()
         inside = origin[0] + 200, origin[1] + 300
-        if inside[0] < shot.width and inside[1] < shot.height and shot.pixel(*inside) == CYAN:
-            return origin
-        return None
+        if inside[0] >= shot.width or inside[1] >= shot.height or shot.pixel(*inside) != CYAN:
+            return None
+        time.sleep(0.2)
+        return origin if self.session.client_origin(self.main) == origin else None
 
     def at(self, x, y):
         """A point of the main window's client area, on the screen."""

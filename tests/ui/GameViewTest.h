@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "qt/Assets.h"
 #include "qt/Form1View.h"
+#include "qt/GameViews.h"
 #include "qt/QtDesktop.h"
 #include "support/Scripted.h"
 
@@ -25,8 +26,9 @@ protected:
         {loadPicture(QStringLiteral("glyphs.bmp")), loadPicture(QStringLiteral("ratings.bmp"))},
         "/nonexistent"};
 
+    GameViews views{desktop, game};
+
     void SetUp() override {
-        desktop.attach(game);
         desktop.dispatch([this] { game.start(); });
         view()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view()));
@@ -37,7 +39,7 @@ protected:
         }
     }
 
-    Form1View* view() { return desktop.form1View(); }
+    Form1View* view() { return &views.form1; }
 };
 
 } // namespace pq::test

@@ -49,7 +49,7 @@ TEST_F(MainWindowView, ShowsEveryControlAtItsPlaceWhenLoaded) {
     }
     EXPECT_EQ(view()->command2()->text(), QStringLiteral("&Iniciar"));
     EXPECT_EQ(view()->command1()->text(), QStringLiteral("&Novo"));
-    EXPECT_EQ(view()->notepad()->pixmap().size(), QSize(208, 240));
+    EXPECT_EQ(view()->notepad()->image().size(), QSize(208, 240));
 }
 
 TEST_F(MainWindowView, StartButtonLiesOverNewAndHoldsTheFocus) {
@@ -116,9 +116,9 @@ TEST_F(MainWindowView, AltNDoesNothingWhileNewIsDisabled) {
 TEST_F(MainWindowView, ClosingTheWindowBringsThePictureShow) {
     view()->close();
     EXPECT_FALSE(view()->isVisible());
-    EXPECT_TRUE(desktop.form5View()->isVisible());
-    EXPECT_FALSE(desktop.form5View()->windowFlags() & Qt::WindowTitleHint);
-    EXPECT_EQ(desktop.form5View()->geometry(), desktop.form5View()->screen()->geometry());
+    EXPECT_TRUE((&views.form5)->isVisible());
+    EXPECT_FALSE((&views.form5)->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ((&views.form5)->geometry(), (&views.form5)->screen()->geometry());
 }
 
 TEST_F(MainWindowView, ADisabledWindowIgnoresItsCloseBox) {
@@ -144,14 +144,14 @@ TEST_F(MainWindowView, NewAnsweredYesGivesAFreshWindowOverTheShow) {
     });
     QTest::mouseClick(view()->command1(), Qt::LeftButton);
     EXPECT_TRUE(view()->isVisible());
-    EXPECT_TRUE(desktop.form5View()->isVisible());
+    EXPECT_TRUE((&views.form5)->isVisible());
     EXPECT_EQ(game.form1.instance, 2u);
     EXPECT_FALSE(view()->command1()->isEnabled());
 }
 
 TEST_F(MainWindowView, ADoubleClickMovesTheShowOnByOnePicture) {
     view()->close();
-    Form5View* show = desktop.form5View();
+    Form5View* show = (&views.form5);
     // The window system's order: press, release, then the second press as a double click.
     const QPointF at(100, 100);
     QTest::mouseClick(show, Qt::LeftButton, {}, at.toPoint());
@@ -164,7 +164,7 @@ TEST_F(MainWindowView, ADoubleClickMovesTheShowOnByOnePicture) {
 
 TEST_F(MainWindowView, TheShowKeepsItsPictureAtNaturalSizeOnALargerScreen) {
     view()->close();
-    Form5View* show = desktop.form5View();
+    Form5View* show = (&views.form5);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(show));
     const QImage shot = show->grab().toImage();
     const QImage first = loadImage(QStringLiteral("show-1.bmp"));

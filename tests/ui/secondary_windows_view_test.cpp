@@ -21,7 +21,7 @@ TEST_F(SecondaryWindows, ProgressWindowStandsAtItsPlaceWithTheFocusOnCancel) {
         game.show(game.form4);
         game.form4.ProgressBar1.value = 42;
     });
-    Form4View* view = desktop.form4View();
+    Form4View* view = (&views.form4);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
     EXPECT_EQ(view->geometry(), QRect(144, 227, 291, 106));
     EXPECT_TRUE(view->windowFlags() & Qt::FramelessWindowHint);
@@ -55,7 +55,7 @@ TEST_F(SecondaryWindows, EnterSpaceAndAltCEachPressCancel) {
         game.load(game.form4);
         game.show(game.form4);
     });
-    Form4View* view = desktop.form4View();
+    Form4View* view = (&views.form4);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
     const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
         {Qt::Key_Return, Qt::NoModifier},
@@ -92,7 +92,7 @@ TEST_F(SecondaryWindows, AClosedMessageBoxGivesBackWhatThePersistentImageHolds) 
     desktop.messageBox(
         {"Palavra\r\rIncorreta!", "Varlindo", MessageButtons::Ok, MessageIcon::Information, 1});
 
-    const QRect local(desktop.form1View()->mapFromGlobal(covered.topLeft()), covered.size());
+    const QRect local((&views.form1)->mapFromGlobal(covered.topLeft()), covered.size());
     ASSERT_TRUE(local.intersects(QRect(0, 0, 640, 480)));
     const QRect inside = local.intersected(QRect(0, 0, 640, 480));
     const Picture& screen = surface.screenImage();

@@ -1,0 +1,64 @@
+#include "qt/Bindings.h"
+
+#include "fonts/GameFont.h"
+#include "qt/Assets.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <utility>
+
+namespace pq {
+
+void present(QWidget& widget, const Control& control) {
+    widget.setGeometry(control.left, control.top, control.width, control.height);
+    widget.setVisible(control.visible);
+    widget.setEnabled(control.enabled);
+    QPalette palette = QApplication::palette(&widget);
+    if (control.enabled) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setColor(QPalette::Disabled, r, palette.color(QPalette::Active, r));
+        }
+    }
+    widget.setPalette(palette);
+}
+
+void present(QLabel& widget, const Label& label) {
+    present(static_cast<QWidget&>(widget), label);
+    widget.setText(QString::fromStdString(label.caption));
+    QFont font = windowFont();
+    font.setBold(label.bold);
+    font.setStrikeOut(label.strikethrough);
+    widget.setFont(font);
+    QPalette palette = widget.palette();
+    const QColor colour = label.foreColour ? paletteColour(*label.foreColour) : QColor(Qt::black);
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    if (label.enabled) {
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+    }
+    widget.setPalette(palette);
+}
+
+void present(QPushButton& widget, const Button& button) {
+    present(static_cast<QWidget&>(widget), button);
+    widget.setText(QString::fromStdString(button.caption));
+}
+
+void present(QProgressBar& widget, const ProgressBar& bar) {
+    present(static_cast<QWidget&>(widget), bar);
+    widget.setRange(bar.minimum, bar.maximum);
+    widget.setValue(bar.value);
+}
+
+ImageView::ImageView(QWidget* parent, QImage image) : QWidget(parent), image_(std::move(image)) {}
+
+void ImageView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+} // namespace pq
