@@ -69,6 +69,9 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Image2_Click();
+    // KeyAscii is a Windows-1252 character code; setting it to 0 cancels the key.
+    void Form_KeyPress(std::int16_t& KeyAscii);
+    void Label1_Click(int Index);
 };
 
 // A line of a window's design, in pixels, both ends drawn.
