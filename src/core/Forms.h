@@ -72,6 +72,7 @@ public:
     // KeyAscii is a Windows-1252 character code; setting it to 0 cancels the key.
     void Form_KeyPress(std::int16_t& KeyAscii);
     void Label1_Click(int Index);
+    void Timer1_Timer();
 };
 
 // A line of a window's design, in pixels, both ends drawn.

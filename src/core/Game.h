@@ -62,6 +62,7 @@ public:
     void TypeLetter();
     void CheckWord();
     void FinishIfSolved();
+    void BlinkCursor();
 
     // Copies the glyph of code c out of the glyph strip into the cell (column, row) of a surface.
     void PaintGlyph(Surface& surface, std::int16_t c, std::int16_t column, std::int16_t row);

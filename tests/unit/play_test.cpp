@@ -118,6 +118,8 @@ TEST_F(Play, SelectionBlanksTypedLettersOfOtherWordsAndKeepsSolvedOnes) {
     select(5);
     type("SO");
     ASSERT_EQ(glyphAt(screen(), 4, 2), 'O');
+    form1.Timer1_Timer();
+    ASSERT_EQ(glyphAt(screen(), 5, 2), 22);
     const Picture persistentBefore = persistent();
 
     select(6);
