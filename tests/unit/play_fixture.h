@@ -134,6 +134,12 @@ public:
         type(s.WordText[k].substr(s.TypedLetters.size()));
     }
 
+    void keyDown(int code, int shift) {
+        auto key = static_cast<std::int16_t>(code);
+        auto state = static_cast<std::int16_t>(shift);
+        form1.Form_KeyDown(key, state);
+    }
+
     std::pair<int, int> cursor() const { return {s.CursorColumn, s.CursorRow}; }
 
     const Picture& screen() const { return form1.surface.screenImage(); }
