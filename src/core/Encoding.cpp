@@ -119,6 +119,22 @@ std::uint8_t cp1252ToLower(std::uint8_t code) {
     }
 }
 
+std::uint8_t cp1252ToUpper(std::uint8_t code) {
+    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7)) {
+        return static_cast<std::uint8_t>(code - 0x20);
+    }
+    switch (code) {
+    case 0x9A: // š
+    case 0x9C: // œ
+    case 0x9E: // ž
+        return static_cast<std::uint8_t>(code - 0x10);
+    case 0xFF: // ÿ
+        return 0x9F;
+    default:
+        return code;
+    }
+}
+
 std::optional<std::uint8_t> cp850FromUnicode(char32_t character) {
     if (character < 0x80) {
         return static_cast<std::uint8_t>(character);

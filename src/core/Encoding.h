@@ -22,6 +22,9 @@ std::string cp1252ToUtf8(std::string_view text);
 std::optional<std::string> utf8ToCp1252(std::string_view text);
 // A to Z and the accented capitals to their small forms; every other byte unchanged.
 std::uint8_t cp1252ToLower(std::uint8_t code);
+// a to z and the accented small letters that have a capital to their capitals; every other
+// byte unchanged.
+std::uint8_t cp1252ToUpper(std::uint8_t code);
 
 // Code page 850 in full: 0 to 127 are ASCII, 128 to 255 the DOS Latin-1 letters, signs and box
 // drawing.

@@ -69,6 +69,12 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Image2_Click();
+    // KeyAscii is a Windows-1252 character code; setting it to 0 cancels the key.
+    void Form_KeyPress(std::int16_t& KeyAscii);
+    // KeyCode is a virtual-key code; Shift adds 1 for Shift, 2 for Ctrl and 4 for Alt.
+    void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void Label1_Click(int Index);
+    void Timer1_Timer();
 };
 
 // A line of a window's design, in pixels, both ends drawn.

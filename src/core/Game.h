@@ -58,6 +58,12 @@ public:
 
     void GenerateCrossword();
     void ShowClues();
+    void HandleKey();
+    void TypeLetter();
+    void CheckWord();
+    void FinishIfSolved();
+    void BlinkCursor();
+    void RevealSolutionBriefly();
 
     // Copies the glyph of code c out of the glyph strip into the cell (column, row) of a surface.
     void PaintGlyph(Surface& surface, std::int16_t c, std::int16_t column, std::int16_t row);

@@ -73,6 +73,30 @@ TEST(Cp1252, LowerCaseTurnsAccentedCapitalsToTheirSmallForms) {
     EXPECT_EQ(lower("2 + 2 = 4 × ß µ ª º é ç"), "2 + 2 = 4 × ß µ ª º é ç");
 }
 
+TEST(Cp1252, UpperCaseTurnsSmallLettersToTheirCapitals) {
+    const auto upper = [](std::string_view utf8) {
+        std::string bytes = *utf8ToCp1252(utf8);
+        for (char& c : bytes) {
+            c = static_cast<char>(cp1252ToUpper(static_cast<std::uint8_t>(c)));
+        }
+        return cp1252ToUtf8(bytes);
+    };
+    EXPECT_EQ(upper("árvore de natal"), "ÁRVORE DE NATAL");
+    EXPECT_EQ(upper("ação, pães, órgãos, êxito, índio, ônibus, útil, à, pingüim"),
+              "AÇÃO, PÃES, ÓRGÃOS, ÊXITO, ÍNDIO, ÔNIBUS, ÚTIL, À, PINGÜIM");
+    EXPECT_EQ(upper("šœžÿ æøþðñý"), "ŠŒŽŸ ÆØÞÐÑÝ");
+    EXPECT_EQ(upper("2 + 2 = 4 ÷ ß µ ª º É Ç"), "2 + 2 = 4 ÷ ß µ ª º É Ç");
+}
+
+// The key routine takes 65 to 90 for the letters A to Z and nothing else.
+TEST(Cp1252, UpperCaseGivesAToZOnlyForTheLettersAToZ) {
+    for (int code = 0; code < 256; ++code) {
+        const int upper = cp1252ToUpper(static_cast<std::uint8_t>(code));
+        const bool plainLetter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+        EXPECT_EQ(upper >= 'A' && upper <= 'Z', plainLetter) << code;
+    }
+}
+
 TEST(Cp850, EveryCodeComesBackFromItsCharacter) {
     std::set<char32_t> characters;
     for (int code = 0; code < 256; ++code) {
