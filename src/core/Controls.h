@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,8 +18,10 @@ struct Control {
     bool enabled = true;
 };
 
+// tabIndex is the place in the window's focus order, counted from 0.
 struct Button : Control {
     std::string caption;
+    int tabIndex = 0;
 };
 
 struct Label : Control {
@@ -26,6 +29,19 @@ struct Label : Control {
     std::optional<std::uint8_t> foreColour; // palette index; none: the system's text colour
     bool bold = false;
     bool strikethrough = false;
+};
+
+enum class TextAlignment { Left, Centre };
+
+// A one-line text box. Its window changes the text through a setter that runs the window's
+// change handler, so the handler sees every change, whoever makes it.
+struct TextBox : Control {
+    std::string text;
+    bool readOnly = false;
+    std::optional<std::size_t> maxLength; // in characters; none: no limit
+    bool bold = false;
+    TextAlignment alignment = TextAlignment::Left;
+    int tabIndex = 0;
 };
 
 // An image, a picture box or a shape: something with a place and no text.
