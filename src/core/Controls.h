@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@ struct Control {
     friend bool operator==(const Control&, const Control&) = default;
 };
 
+// tabIndex is the place in the window's focus order, counted from 0.
 struct Button : Control {
     std::string caption;
+    int tabIndex = 0;
 
     friend bool operator==(const Button&, const Button&) = default;
 };
@@ -32,6 +35,21 @@ struct Label : Control {
     bool strikethrough = false;
 
     friend bool operator==(const Label&, const Label&) = default;
+};
+
+enum class TextAlignment { Left, Centre };
+
+// A one-line text box. Its window changes the text through a setter that runs the window's
+// change handler, so the handler sees every change, whoever makes it.
+struct TextBox : Control {
+    std::string text;
+    bool readOnly = false;
+    std::optional<std::size_t> maxLength; // in characters; none: no limit
+    bool bold = false;
+    TextAlignment alignment = TextAlignment::Left;
+    int tabIndex = 0;
+
+    friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
 // An image, a picture box or a shape: something with a place and no text.

@@ -1,6 +1,10 @@
 #include "core/Forms.h"
 
+#include "core/Encoding.h"
 #include "core/Game.h"
+
+#include <optional>
+#include <utility>
 
 namespace pq {
 
@@ -69,6 +73,98 @@ void Form1::Command2_Click() {
     Command2.enabled = false;
     Command1.enabled = true;
     game_.GenerateCrossword();
+}
+
+void Form2::design() {
+    Text1 = TextBox{};
+    place(Text1, 40, 32, 177, 19);
+    Text1.readOnly = true;
+    Text1.maxLength = nameLength;
+    Text1.tabIndex = 0;
+    Text2 = TextBox{};
+    place(Text2, 224, 32, 65, 19);
+    Text2.readOnly = true;
+    Text2.alignment = TextAlignment::Centre;
+    Text2.tabIndex = 1;
+    Label1 = Label{};
+    place(Label1, 104, 50, 41, 17);
+    Label1.caption = "Jogador";
+    Label2 = Label{};
+    place(Label2, 238, 50, 41, 17);
+    Label2.caption = "Tempo";
+    Label3 = Label{};
+    place(Label3, 32, 72, 265, 17);
+    Command1 = Button{};
+    place(Command1, 32, 104, 89, 25);
+    Command1.caption = "&Continuar";
+    Command1.tabIndex = 5;
+    Command2 = Button{};
+    place(Command2, 216, 104, 81, 25);
+    Command2.caption = "&Sair";
+    Command2.tabIndex = 6;
+    place(Shape1, 32, 24, 265, 41);
+    Line1 = Line{32, 64, 296, 64, colour::white};
+    Line2 = Line{296, 64, 296, 24, colour::white};
+}
+
+void Form2::Form_Load() {
+    game_.form1.enabled = false;
+    Text1.bold = true;
+    Text2.bold = true;
+    Label3.bold = true;
+    Command1.enabled = false;
+    Command2.enabled = false;
+    game_.CheckRecordTime();
+}
+
+void Form2::Text1_Change() {
+    if (Text1.readOnly) {
+        return;
+    }
+    const bool named = !Text1.text.empty();
+    Command1.enabled = named;
+    Command2.enabled = named;
+    game_.SaveRecord();
+}
+
+void Form2::Command1_Click() {
+    game_.files.close(game_.state.FileNumber);
+    game_.unload(*this);
+    game_.unload(game_.form1);
+    game_.load(game_.form1);
+    game_.show(game_.form1);
+}
+
+void Form2::Form_Unload() {
+    game_.unload(game_.form1);
+    game_.load(game_.form1);
+    game_.show(game_.form1);
+    game_.files.close(game_.state.FileNumber);
+}
+
+void Form2::Command2_Click() {
+    game_.files.close(game_.state.FileNumber);
+    game_.endProgram();
+}
+
+void Form2::setText1(std::string text) {
+    if (text == Text1.text) {
+        return;
+    }
+    Text1.text = std::move(text);
+    Text1_Change();
+}
+
+bool Form2::editText1(const std::string& text) {
+    if (Text1.readOnly) {
+        return false;
+    }
+    const std::optional<std::string> bytes = utf8ToCp1252(text);
+    if (!bytes || (Text1.maxLength && bytes->size() > *Text1.maxLength)) {
+        return false;
+    }
+    setText1(text);
+    return true;
 }
 
 void Form4::design() {

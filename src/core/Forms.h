@@ -5,7 +5,9 @@
 #include "core/Surface.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace pq {
 
@@ -84,6 +86,45 @@ struct Line {
     int x2 = 0;
     int y2 = 0;
     std::uint8_t colour = colour::black;
+};
+
+// The record-time window that closes every finished game: the best time and who made it, or a
+// name box for a new best time. Its client area lies at a fixed place on the screen and cannot
+// be resized; it has the program's icon and a close box but no minimize or maximize button.
+// The focus is in Text1 when it opens. Shape1 is a one-pixel outline, transparent inside.
+class Form2 final : public Form {
+public:
+    using Form::Form;
+
+    static constexpr const char* caption = "                  Recorde de Tempo ";
+    static constexpr Rect clientArea{113, 186, 334, 134};
+    static constexpr std::size_t nameLength = 32;
+
+    TextBox Text1; // the name
+    TextBox Text2; // the minutes
+    Label Label1;
+    Label Label2;
+    Label Label3; // the message line
+    Button Command1;
+    Button Command2;
+    Area Shape1;
+    Line Line1;
+    Line Line2;
+
+    void design() override;
+    void Form_Load() override;
+    void Text1_Change();
+    void Command1_Click();
+    void Form_Unload() override;
+    void Command2_Click();
+
+    // The core's way to change the name: Text1_Change runs when the text really changes.
+    void setText1(std::string text);
+    // The player's edit of the name box: the whole new text, UTF-8. Refused, with the box left
+    // as it was, when the box is read-only, or the text is longer than its maximum length or
+    // holds a character that Windows-1252 cannot represent, so that what is saved is exactly
+    // what is shown. Returns whether the edit was taken.
+    bool editText1(const std::string& text);
 };
 
 // The generation progress window: frameless, at a fixed place on the screen. Command1 is the

@@ -9,6 +9,7 @@ Game::Game(Desktop& desktop_, Clock& clock_, Random& random_, GamePictures pictu
     : desktop(desktop_), clock(clock_), random(random_), pictures(std::move(pictures_)),
       programFolder(std::move(programFolder_)) {
     form1.design();
+    form2.design();
     form4.design();
     form5.design();
 }

@@ -30,6 +30,7 @@ public:
     GameState state;
     FileTable files;
     Form1 form1{*this};
+    Form2 form2{*this};
     Form4 form4{*this};
     Form5 form5{*this};
 
@@ -64,6 +65,9 @@ public:
     void FinishIfSolved();
     void BlinkCursor();
     void RevealSolutionBriefly();
+    // game.sav: read when the record-time window loads, rewritten at every edit of its name.
+    void CheckRecordTime();
+    void SaveRecord();
 
     // Copies the glyph of code c out of the glyph strip into the cell (column, row) of a surface.
     void PaintGlyph(Surface& surface, std::int16_t c, std::int16_t column, std::int16_t row);
@@ -74,7 +78,11 @@ public:
     void walkBoard(const std::function<void(std::int16_t column, std::int16_t row)>& onLetterCell);
 
 private:
+    // Says once per showing of the record-time window that its file failed.
+    void warnRecordFile();
+
     bool ended_ = false;
+    bool recordFileWarned_ = false;
 };
 
 } // namespace pq

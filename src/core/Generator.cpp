@@ -22,7 +22,6 @@ constexpr double secondsPerDay = 86400.0;
 // A draw that keeps missing looks at the clock this often, and yields at most this often.
 constexpr int drawsBetweenLooks = 1000;
 constexpr double secondsBetweenYields = 0.1;
-const char* const author = "Varlindo";
 constexpr std::string_view readError = "Erro ao ler o arquivo de palavras";
 constexpr std::string_view notFound = "Arquivo de palavras não encontrado";
 
@@ -31,7 +30,7 @@ bool blanksOnly(const std::string& text) {
 }
 
 MessageRequest failure(std::string text) {
-    return {std::move(text), author, MessageButtons::Ok, MessageIcon::Critical, 1};
+    return {std::move(text), messageTitle, MessageButtons::Ok, MessageIcon::Critical, 1};
 }
 
 // The reason, then the word file's path on a line of its own.

@@ -11,6 +11,9 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum class MessageAnswer { Ok, Yes, No };
 
+// Every message box but the New question is titled with the author's name.
+inline constexpr const char* messageTitle = "Varlindo";
+
 // Texts are UTF-8; a carriage return breaks the line.
 struct MessageRequest {
     std::string text;

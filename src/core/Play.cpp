@@ -138,7 +138,7 @@ void Game::CheckWord() {
             advanceCursor(state);
         }
     } else {
-        desktop.messageBox({"Palavra Incorreta!\r\rTente Novamente.", "Varlindo",
+        desktop.messageBox({"Palavra Incorreta!\r\rTente Novamente.", messageTitle,
                             MessageButtons::Ok, MessageIcon::Information, 1});
     }
 
@@ -172,6 +172,8 @@ void Game::FinishIfSolved() {
     form1.surface.copy(pictures.ratingStrip, x, 0, ratingWidth, ratingHeight, ratingLeft,
                        ratingTop);
     form1.surface.setPersistentDrawing(false);
+    load(form2);
+    show(form2);
 }
 
 } // namespace pq

@@ -88,6 +88,15 @@ TEST_F(Finish, TheRatingSurvivesARepaintOfTheWindow) {
     EXPECT_TRUE(showsRating(600));
 }
 
+TEST_F(Finish, OpensTheRecordTimeWindowOverTheDisabledMainWindow) {
+    lastWordLeft(36000.0);
+    solveTheLastWordAt(36100.0);
+    EXPECT_TRUE(game.form2.loaded);
+    EXPECT_TRUE(game.form2.visible);
+    EXPECT_FALSE(form1.enabled);
+    EXPECT_EQ(desktop.shown.back(), &game.form2);
+}
+
 TEST_F(Finish, ChecksThatLeaveAWordPendingDoNotFinish) {
     lastWordLeft(36000.0);
     s.WordPending[5] = true;
@@ -99,6 +108,7 @@ TEST_F(Finish, ChecksThatLeaveAWordPendingDoNotFinish) {
     ASSERT_EQ(desktop.messages.size(), 1u);
 
     EXPECT_EQ(s.MinutesTaken, 77);
+    EXPECT_FALSE(game.form2.loaded);
     EXPECT_TRUE(form1.Command1.enabled);
     EXPECT_TRUE(form1.Timer1.enabled);
     for (int dy = 0; dy < 64; ++dy) {
