@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -52,6 +53,22 @@ void present(QProgressBar& widget, const ProgressBar& bar) {
     present(static_cast<QWidget&>(widget), bar);
     widget.setRange(bar.minimum, bar.maximum);
     widget.setValue(bar.value);
+}
+
+void present(QLineEdit& widget, const TextBox& box) {
+    present(static_cast<QWidget&>(widget), box);
+    const QString text = QString::fromStdString(box.text);
+    // Setting the same text again would move the player's cursor to the end.
+    if (widget.text() != text) {
+        widget.setText(text);
+    }
+    widget.setReadOnly(box.readOnly);
+    widget.setMaxLength(box.maxLength ? static_cast<int>(*box.maxLength) : 32767);
+    QFont font = windowFont();
+    font.setBold(box.bold);
+    widget.setFont(font);
+    widget.setAlignment(box.alignment == TextAlignment::Centre ? Qt::AlignCenter
+                                                               : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 ImageView::ImageView(QWidget* parent, QImage image) : QWidget(parent), image_(std::move(image)) {}

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -20,6 +21,7 @@ void present(QWidget& widget, const Control& control);
 void present(QLabel& widget, const Label& label);
 void present(QPushButton& widget, const Button& button);
 void present(QProgressBar& widget, const ProgressBar& bar);
+void present(QLineEdit& widget, const TextBox& box);
 
 // A widget bound to the data of one control: sync() touches the widget only when the data
 // changed since it was last shown, so that a view brought up to date often costs little.

@@ -18,8 +18,8 @@ namespace pq {
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
+template <class L = QLabel> L* makeLabel(QWidget* parent) {
+    auto* label = new L(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
@@ -68,6 +68,17 @@ void ClickSpot::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void NumberLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void NumberLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        clicked) {
+        clicked();
+    }
+}
+
 Form1View::Form1View(QtDesktop& desktop, Game& game, Form1& form)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
@@ -83,9 +94,11 @@ Form1View::Form1View(QtDesktop& desktop, Game& game, Form1& form)
 
     // Made from the bottom of the stacking order up, so each lies over the ones before.
     image1_ = Bound<ImageView, Area>(new ImageView(this, loadImage(QStringLiteral("notepad.bmp"))));
-    for (auto& label : label1_) {
-        label = Bound<QLabel, Label>(makeLabel(this));
-        label.widget()->setCursor(hand);
+    for (int k = 0; k < 10; ++k) {
+        auto* label = makeLabel<NumberLabel>(this);
+        label->setCursor(hand);
+        label->clicked = [this, k] { desktop_.dispatch([this, k] { form_.Label1_Click(k); }); };
+        label1_[k] = Bound<NumberLabel, Label>(label);
     }
     for (auto& label : label2_) {
         label = Bound<QLabel, Label>(makeLabel(this));
@@ -105,6 +118,8 @@ Form1View::Form1View(QtDesktop& desktop, Game& game, Form1& form)
             [this] { desktop_.dispatch([this] { form_.Command1_Click(); }); });
     connect(command2(), &QPushButton::clicked, this,
             [this] { desktop_.dispatch([this] { form_.Command2_Click(); }); });
+    connect(&timer1_, &QTimer::timeout, this,
+            [this] { desktop_.dispatch([this] { form_.Timer1_Timer(); }); });
 
     // Seen on the native window, every key reaches us before the focused control.
     winId();
@@ -130,6 +145,11 @@ void Form1View::sync() {
     shape2_.sync(form_.Shape2);
     command1_.sync(form_.Command1);
     command2_.sync(form_.Command2);
+    if (!form_.Timer1.enabled) {
+        timer1_.stop();
+    } else if (!timer1_.isActive() || timer1_.interval() != form_.Timer1.intervalMs) {
+        timer1_.start(form_.Timer1.intervalMs);
+    }
 
     if (!isVisible()) {
         // A window manager maximizes the window; without one, take the screen ourselves.
@@ -178,8 +198,8 @@ void Form1View::closeEvent(QCloseEvent* event) {
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (const auto code = keyPressCode(*static_cast<QKeyEvent*>(event))) {
-            emit keyPreviewed(*code);
+        if (keyPressed(*static_cast<QKeyEvent*>(event))) {
+            return true;
         }
         break;
     case QEvent::Expose:
@@ -200,6 +220,25 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Form1View::keyPressed(const QKeyEvent& event) {
+    // A disabled window takes no keys.
+    if (!form_.loaded || !form_.enabled) {
+        return false;
+    }
+    bool cancelled = false;
+    desktop_.dispatch([this, &event, &cancelled] {
+        auto keyCode = static_cast<std::int16_t>(virtualKeyCode(event));
+        auto shift = static_cast<std::int16_t>(shiftState(event));
+        form_.Form_KeyDown(keyCode, shift);
+        if (const std::optional<int> code = keyPressCode(event); code && form_.loaded) {
+            auto keyAscii = static_cast<std::int16_t>(*code);
+            form_.Form_KeyPress(keyAscii);
+            cancelled = keyAscii == 0;
+        }
+    });
+    return cancelled;
 }
 
 void Form1View::moveEvent(QMoveEvent* event) {

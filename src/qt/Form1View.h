@@ -3,12 +3,13 @@
 #include "core/Forms.h"
 #include "qt/Bindings.h"
 
+#include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <optional>
 
-class QLabel;
 class QPushButton;
 
 namespace pq {
@@ -39,6 +40,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A label that takes clicks: a word number. A disabled label raises none.
+class NumberLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
 // Shows the main window: the board surface painted under its controls, every control at its
 // place. It decides nothing: input goes to the core's handlers through the desktop.
 class Form1View final : public QWidget {
@@ -53,14 +65,11 @@ public:
 
     QPushButton* command1() const { return command1_.widget(); }
     QPushButton* command2() const { return command2_.widget(); }
-    QLabel* wordNumber(int k) const { return label1_[k].widget(); }
+    NumberLabel* wordNumber(int k) const { return label1_[k].widget(); }
     QLabel* clueLine(int k) const { return label2_[k].widget(); }
     QWidget* cornerSpot() const { return image2_.widget(); }
     ImageView* notepad() const { return image1_.widget(); }
-
-signals:
-    // Every key press the window sees, before its focused control does (the core's key code).
-    void keyPreviewed(int code);
+    const QTimer& blinkTimer() const { return timer1_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +79,8 @@ protected:
 
 private:
     void restore(const QRect& area);
+    // Every key the window sees, before its focused control; true when the core cancelled it.
+    bool keyPressed(const QKeyEvent& event);
 
     QtDesktop& desktop_;
     Game& game_;
@@ -80,8 +91,9 @@ private:
     std::optional<QRect> maximizedArea_;
     bool putBack_ = false;
 
+    QTimer timer1_;
     Bound<ImageView, Area> image1_;
-    std::array<Bound<QLabel, Label>, 10> label1_;
+    std::array<Bound<NumberLabel, Label>, 10> label1_;
     std::array<Bound<QLabel, Label>, 10> label2_;
     Bound<ClickSpot, Area> image2_;
     Bound<ShapeView, Area> shape1_;

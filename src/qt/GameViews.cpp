@@ -8,14 +8,16 @@
 namespace pq {
 
 GameViews::GameViews(QtDesktop& desktop, Game& game_)
-    : game(game_), form1(desktop, game_, game_.form1), form4(desktop, game_.form4),
-      form5(desktop, game_, game_.form5), desktop_(desktop) {
+    : game(game_), form1(desktop, game_, game_.form1), form2(desktop, game_, game_.form2),
+      form4(desktop, game_.form4), form5(desktop, game_, game_.form5), desktop_(desktop) {
     // Native windows from the start, so that the desktop can watch and relate them.
-    for (QWidget* view : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form4),
-                          static_cast<QWidget*>(&form5)}) {
+    form1.winId();
+    for (QWidget* view : others()) {
         view->winId();
     }
-    // The progress window is a dialog of the main window: the window manager keeps it above.
+    // The progress and record-time windows are dialogs of the main window: the window manager
+    // keeps them above it.
+    form2.windowHandle()->setTransientParent(form1.windowHandle());
     form4.windowHandle()->setTransientParent(form1.windowHandle());
     desktop_.attach(this);
 }
@@ -28,6 +30,9 @@ QWidget* GameViews::viewOf(const Form& form) {
     if (&form == &game.form1) {
         return &form1;
     }
+    if (&form == &game.form2) {
+        return &form2;
+    }
     if (&form == &game.form4) {
         return &form4;
     }
@@ -37,6 +42,7 @@ QWidget* GameViews::viewOf(const Form& form) {
 void GameViews::sync() {
     form5.sync();
     form1.sync();
+    form2.sync();
     form4.sync();
 }
 

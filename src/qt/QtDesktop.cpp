@@ -83,13 +83,15 @@ QWidget* QtDesktop::front() const {
     return views_ ? &views_->form1 : nullptr;
 }
 
-void QtDesktop::bringFrontForward() {
-    forwardPending_ = false;
+void QtDesktop::bringFrontForward(bool raise) {
     QWidget* window = front();
     if (!window || !window->isVisible() || views_->game.ended()) {
         return;
     }
-    window->raise();
+    if (raise || window != raised_) {
+        raised_ = window;
+        window->raise();
+    }
     if (QGuiApplication::focusWindow() != window->windowHandle()) {
         window->activateWindow();
     }
@@ -98,7 +100,10 @@ void QtDesktop::bringFrontForward() {
 void QtDesktop::bringFrontForwardSoon() {
     if (!forwardPending_) {
         forwardPending_ = true;
-        QTimer::singleShot(0, this, [this] { bringFrontForward(); });
+        QTimer::singleShot(0, this, [this] {
+            forwardPending_ = false;
+            bringFrontForward(true);
+        });
     }
 }
 
@@ -175,9 +180,10 @@ void QtDesktop::paintNow() {
 
 void QtDesktop::endProgram() {
     if (views_) {
-        views_->form4.hide();
         views_->form1.hide();
-        views_->form5.hide();
+        for (QWidget* view : views_->others()) {
+            view->hide();
+        }
     }
     QCoreApplication::exit(0);
 }

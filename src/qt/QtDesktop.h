@@ -41,19 +41,19 @@ protected:
 private:
     friend class GameViews;
     void attach(GameViews* views);
-    void watch(QWidget* view);
 
     // The window that should be in front with the keyboard: an open message box, else the
     // window shown last that is still on screen.
     QWidget* front() const;
     // Once the window manager has mapped our windows it may have stacked or focused another:
     // put the front window back on top with the keyboard.
-    void bringFrontForward();
+    void bringFrontForward(bool raise = false);
     void bringFrontForwardSoon();
 
     GameViews* views_ = nullptr;
     std::vector<const Form*> shownOrder_;
     QWidget* box_ = nullptr;
+    QWidget* raised_ = nullptr;
     bool forwardPending_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "qt/GameViews.h"
 #include "qt/QtDesktop.h"
 #include "support/Scripted.h"
+#include "support/TemporaryFolder.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,6 +17,7 @@ namespace pq::test {
 // The game on the Qt desktop, started as the program starts it, with scripted time and draws.
 class GameViewTest : public ::testing::Test {
 protected:
+    TemporaryFolder folder;
     QtDesktop desktop;
     ScriptedClock clock;
     ScriptedRandom random;
@@ -24,7 +26,7 @@ protected:
         clock,
         random,
         {loadPicture(QStringLiteral("glyphs.bmp")), loadPicture(QStringLiteral("ratings.bmp"))},
-        "/nonexistent"};
+        folder.path};
 
     GameViews views{desktop, game};
 

@@ -75,34 +75,68 @@ TEST_F(MainWindowView, LabelsShowTheirTextPlainly) {
     EXPECT_EQ(view()->clueLine(0)->text(), QStringLiteral("<b>Negrito</b> & cia"));
 }
 
-TEST_F(MainWindowView, KeysReachTheWindowBeforeItsFocusedButton) {
-    std::vector<std::string> order;
+// The board as the generator leaves it: Start hidden, New in front with the focus.
+void boardReady(Game& game, QtDesktop& desktop) {
+    game.form1.Command2.visible = false;
+    game.form1.Command1.enabled = true;
+    for (Label& label : game.form1.Label1) {
+        label.enabled = true;
+        label.caption.assign(1, '7');
+    }
+    game.state.ClueSet = 1;
+    desktop.sync();
+}
+
+TEST_F(MainWindowView, KeysReachTheCoreBeforeTheFocusedButton) {
+    boardReady(game, desktop);
+    view()->command1()->setFocus();
+    // What the focused button sees of each key, with the core's selection at that moment.
+    std::vector<std::pair<int, int>> seen;
     struct ButtonSpy : QObject {
-        std::vector<std::string>* order;
+        std::function<void(int)> onKey;
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::KeyPress) {
-                order->push_back("button");
+                onKey(static_cast<QKeyEvent*>(e)->key());
             }
             return false;
         }
     } spy;
-    spy.order = &order;
-    view()->command2()->installEventFilter(&spy);
-    std::vector<int> codes;
-    QObject::connect(view(), &Form1View::keyPreviewed, [&](int code) {
-        codes.push_back(code);
-        order.push_back("window");
-    });
+    spy.onKey = [&](int key) {
+        if (key != Qt::Key_Control) {
+            seen.emplace_back(key, game.state.SelectedWord);
+        }
+    };
+    view()->command1()->installEventFilter(&spy);
 
-    QTest::keyClick(view()->windowHandle(), Qt::Key_A);
     QTest::keyClick(view()->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(view()->windowHandle(), Qt::Key_Backspace);
     QTest::keyClick(view()->windowHandle(), Qt::Key_Plus);
 
-    EXPECT_EQ(codes, (std::vector<int>{'a', 3, 8, '+'}));
-    ASSERT_GE(order.size(), 2u);
-    EXPECT_EQ(order[0], "window");
-    EXPECT_EQ(order[1], "button");
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{Qt::Key_C, 3}, {Qt::Key_Plus, 3}}))
+        << "Ctrl+C selects word 3 first; Backspace is cancelled";
+    EXPECT_EQ(game.state.ClueSet, 2);
+}
+
+TEST_F(MainWindowView, AClickOnAWordNumberSelectsItsWord) {
+    boardReady(game, desktop);
+    QTest::mouseClick(view()->wordNumber(7), Qt::LeftButton);
+    EXPECT_EQ(game.state.SelectedWord, 7);
+    game.form1.Label1[4].enabled = false;
+    desktop.sync();
+    QTest::mouseClick(view()->wordNumber(4), Qt::LeftButton);
+    EXPECT_EQ(game.state.SelectedWord, 7) << "a disabled label raises no click";
+}
+
+TEST_F(MainWindowView, TheBlinkTimerRunsWhileItsDataSaysSo) {
+    const QTimer* timer = &view()->blinkTimer();
+    EXPECT_FALSE(timer->isActive());
+    game.form1.Timer1.enabled = true;
+    desktop.sync();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 400);
+    game.form1.Timer1.enabled = false;
+    desktop.sync();
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(MainWindowView, AltNDoesNothingWhileNewIsDisabled) {
