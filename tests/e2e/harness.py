@@ -1,8 +1,9 @@
 """Runs the built game on its own X server and drives it as a player would.
 
 Each Session starts Xvfb on a free display (-displayfd) with openbox, copies the game and its
-word file into a folder of its own, starts it there, and offers key presses and clicks through
-xdotool and the screen's pixels through xwd.
+word file (or a fixture word file) into a folder of its own, starts it there, and offers key
+presses and clicks through xdotool, the screen's pixels through xwd and the window manager's
+stacking and focus through xprop.
 """
 
 import os
@@ -16,7 +17,34 @@ import unittest
 GAME = os.environ.get("PQ_GAME", "")
 WORD_FILE = os.environ.get("PQ_WORD_FILE", "")
 MAIN_CAPTION = "Palavras Quadrilo 2.0   -   Varlindo   -   Lumarte"
+RECORD_CAPTION = "                  Recorde de Tempo "
 CYAN = (0, 255, 255)
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+WORD_COLOURS = [(0, 0, 128), (0, 128, 0), (128, 0, 0), (128, 0, 128), (128, 128, 0),
+                (0, 0, 255), (0, 255, 0), (255, 0, 0), (255, 0, 255), (255, 255, 0)]
+
+
+def fixture_word_file(records):
+    """A word file of 500 records: records maps a number to (answer, board form in code page
+    850 bytes, three clues); every other record holds a 20-letter word that fits nowhere."""
+    out = bytearray()
+    for number in range(1, 501):
+        answer, board, clues = records.get(number, ("Z" * 20, b"Z" * 20, ("X", "Y", "W")))
+        record = answer.encode("ascii").ljust(32) + board.ljust(32)
+        for clue in clues:
+            record += clue.encode("cp1252").ljust(32)
+        out += record.ljust(512)
+    return bytes(out)
+
+
+# Words of one letter repeated, one of each length from 3 to 14, shown on the board as Ã (code
+# page 850, 199): every crossing agrees, so a puzzle is placed at once, and the answer of a word
+# is told by its length on the board.
+A_TILDE = 199
+EVERY_LENGTH = {length - 2: ("A" * length, bytes([A_TILDE]) * length,
+                             ("PISTA %d" % length, "OUTRA %d" % length, "MAIS %d" % length))
+                for length in range(3, 15)}
 
 
 
@@ -59,6 +87,7 @@ class Session:
         self._wm = None
         self.game = None
         self._log = None
+        self._others = []
         try:
             self._start_x(width, height)
         except BaseException:
@@ -104,9 +133,17 @@ class Session:
             time.sleep(0.05)
         raise AssertionError("timed out waiting for " + what)
 
-    def start_game(self):
-        shutil.copy(GAME, os.path.join(self.folder, "palavras-quadrilo"))
-        shutil.copy(WORD_FILE, os.path.join(self.folder, "Quadrilo"))
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def start_game(self, word_file=None):
+        """Starts the game beside the shipped word file, or beside word_file's bytes."""
+        shutil.copy(GAME, self.path("palavras-quadrilo"))
+        if word_file is None:
+            shutil.copy(WORD_FILE, self.path("Quadrilo"))
+        else:
+            with open(self.path("Quadrilo"), "wb") as f:
+                f.write(word_file)
         # A file, not a pipe: nobody reads the game's messages while it runs.
         self._log = open(os.path.join(self.folder, "game.log"), "wb")
         self.game = subprocess.Popen([os.path.join(self.folder, "palavras-quadrilo")],
@@ -123,6 +160,23 @@ class Session:
     def visible(self, caption):
         return bool(self._run(["xdotool", "search", "--onlyvisible", "--name",
                                "^%s$" % caption], check=False).split())
+
+    def window_name(self, window):
+        out = self._run(["xprop", "-id", str(window), "WM_NAME"], check=False)
+        return out.partition(" = ")[2].strip().strip('"') if " = " in out else None
+
+    def stacking(self):
+        """Our windows' captions as the window manager stacks them, bottom first."""
+        out = self._run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], check=False)
+        ids = out.partition("#")[2].split(",") if "#" in out else []
+        return [self.window_name(int(i.strip(), 16)) for i in ids if i.strip()]
+
+    def active(self):
+        """The caption of the window that has the keyboard."""
+        out = self._run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False)
+        ids = out.partition("#")[2].split(",")
+        window = int(ids[0].strip(), 16) if ids and ids[0].strip() else 0
+        return self.window_name(window) if window else None
 
     def client_origin(self, window):
         """The top left corner of a window's client area on the screen."""
@@ -145,21 +199,31 @@ class Session:
         # --sync would wait for a move that never comes when the pointer is already there.
         self._run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"])
 
-    def screenshot(self):
+    def screenshot(self, window="root"):
+        """The screen, or one window by its id: a root capture shows message boxes black under
+        Xvfb here."""
+        which = ["-root"] if window == "root" else ["-id", str(window)]
         # xwd can fail while a window is being mapped or unmapped; the next try sees it settled.
         for _ in range(20):
-            result = subprocess.run(["xwd", "-root", "-silent"], env=self.env,
+            result = subprocess.run(["xwd", "-silent"] + which, env=self.env,
                                     capture_output=True, timeout=30)
             if result.returncode == 0:
                 return Screenshot(result.stdout)
             time.sleep(0.05)
         raise RuntimeError("xwd failed: " + result.stderr.decode(errors="replace"))
 
+    def start_program(self, *args):
+        """Another program on the same screen, gone with the session."""
+        process = subprocess.Popen(list(args), env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self._others.append(process)
+        return process
+
     def wait_exit(self, timeout=10.0):
         return self.game.wait(timeout=timeout)
 
     def close(self):
-        for process in (self.game, self._wm, self._xvfb):
+        for process in self._others + [self.game, self._wm, self._xvfb]:
             if process and process.poll() is None:
                 process.kill()
                 process.wait()
@@ -171,12 +235,18 @@ class Session:
 class GameTestCase(unittest.TestCase):
     """A test with its own X server and a running game; the main window is found first."""
 
+    # The bytes of the word file beside the game; None for the shipped one.
+    word_file = None
+
     def setUp(self):
         if not GAME or not WORD_FILE:
             self.fail("PQ_GAME and PQ_WORD_FILE must name the built game and its word file")
         self.session = Session()
         self.addCleanup(self.session.close)
-        self.session.start_game()
+        self.session.start_game(self.word_file)
+        self.find_main_window()
+
+    def find_main_window(self):
         self.main = self.session.find_window(MAIN_CAPTION)
         self.origin = self.session.wait_for(self._painted_origin, "the main window's first paint")
         self.session.settle(0.3)
@@ -185,16 +255,70 @@ class GameTestCase(unittest.TestCase):
         # The window manager may still be placing the window: take its place once it shows
         # the window's cyan inside its client area and has stayed put for a moment.
         origin = self.session.client_origin(self.main)
-        shot = self.session.screenshot()
-        inside = origin[0] + 200, origin[1] + 300
-        if inside[0] >= shot.width or inside[1] >= shot.height or shot.pixel(*inside) != CYAN:
+        if self.shot().pixel(200, 300) != CYAN:
             return None
         time.sleep(0.2)
         return origin if self.session.client_origin(self.main) == origin else None
+
+    def shot(self):
+        """The main window's client area, captured by its own id: under Xvfb here a root capture
+        shows a window black once it has been raised over another that fills the screen."""
+        return self.session.screenshot(self.main)
 
     def at(self, x, y):
         """A point of the main window's client area, on the screen."""
         return self.origin[0] + x, self.origin[1] + y
 
     def pixel(self, shot, x, y):
-        return shot.pixel(*self.at(x, y))
+        """A pixel of a capture of the main window, at a point of its client area."""
+        return shot.pixel(x, y)
+
+    def window_pixels(self, shot=None, width=640, height=480):
+        """The main window's layout as rows of pixels."""
+        return (shot or self.shot()).region(0, 0, width, height)
+
+    def expect_in_front(self, caption):
+        """caption is on top of the stacking order and has the keyboard."""
+        self.session.wait_for(
+            lambda: self.session.stacking()[-1:] == [caption] and self.session.active() == caption,
+            "%r in front with the keyboard" % caption, timeout=10)
+
+    def start_puzzle(self):
+        """Alt+I, then the ready board: the progress window gone and word 0's first box."""
+        self.session.key("alt+i")
+
+        def board_ready():
+            if self.session.visible("Form4"):
+                return None
+            shot = self.shot()
+            return shot if self.pixel(shot, 74, 290) == BLACK else None
+        self.session.wait_for(board_ready, "the board")
+        self.session.settle(0.3)
+        return self.shot()
+
+    def board_words(self, shot):
+        """Each word's number, first cell, direction and length, read off the board: its bar
+        in its colour before the first cell, then its boxes up to the first cell with none."""
+        words = {}
+        for y in range(40, 460):
+            for x in range(4, 362):
+                colour = self.pixel(shot, x, y)
+                if colour in WORD_COLOURS and WORD_COLOURS.index(colour) not in words:
+                    k = WORD_COLOURS.index(colour)
+                    down = self.pixel(shot, x + 2, y) == colour
+                    column, row = ((x - 12) // 16, (y - 42) // 16) if down else \
+                        ((x - 7) // 16, (y - 47) // 16)
+                    length = 0
+                    while self.has_box(shot, column + (0 if down else length),
+                                       row + (length if down else 0)):
+                        length += 1
+                    words[k] = (column, row, down, length)
+        return words
+
+    def has_box(self, shot, column, row):
+        return self.pixel(shot, 16 * column + 10, 16 * row + 53) == BLACK and \
+            self.pixel(shot, 16 * column + 11, 16 * row + 53) == WHITE
+
+    def glyph(self, shot, column, row):
+        """The 8 by 12 pixels of a cell's glyph, as rows."""
+        return shot.region(16 * column + 16, 16 * row + 48, 8, 12)

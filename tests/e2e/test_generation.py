@@ -1,32 +1,11 @@
 import unittest
 
-from harness import GameTestCase
-
-WHITE = (255, 255, 255)
-BLACK = (0, 0, 0)
-CYAN = (0, 255, 255)
-WORD_COLOURS = [(0, 0, 128), (0, 128, 0), (128, 0, 0), (128, 0, 128), (128, 128, 0),
-                (0, 0, 255), (0, 255, 0), (255, 0, 0), (255, 0, 255), (255, 255, 0)]
+from harness import BLACK, CYAN, WHITE, WORD_COLOURS, GameTestCase
 
 
 class Generation(GameTestCase):
-    def start_puzzle(self):
-        self.session.key("alt+i")
-
-        def board_ready():
-            if self.session.visible("Form4"):
-                return None
-            shot = self.session.screenshot()
-            return shot if self.pixel(shot, 74, 290) == BLACK else None
-        self.session.wait_for(board_ready, "the board")
-        self.session.settle(0.3)
-        return self.session.screenshot()
-
     def clue_line(self, shot, k):
-        return self.session_region(shot, 422, 168 + 16 * k, 161, 17)
-
-    def session_region(self, shot, x, y, w, h):
-        return [[self.pixel(shot, x + i, y + j) for i in range(w)] for j in range(h)]
+        return shot.region(422, 168 + 16 * k, 161, 17)
 
     def test_alt_i_builds_the_board_markers_and_first_clues(self):
         shot = self.start_puzzle()
@@ -34,7 +13,7 @@ class Generation(GameTestCase):
         self.assertEqual(self.pixel(shot, 74, 290), BLACK, "box outline of (4, 15)")
         self.assertEqual(self.pixel(shot, 80, 293), WHITE, "empty box interior, no letter")
         self.assertEqual(self.pixel(shot, 71, 293), WORD_COLOURS[0], "word 0's bar")
-        number = self.session_region(shot, 62, 287, 8, 15)
+        number = shot.region(62, 287, 8, 15)
         self.assertTrue(any(p not in (CYAN, WHITE) for row in number for p in row),
                         "word 0's number beside its first cell")
 
@@ -59,12 +38,12 @@ class Generation(GameTestCase):
         first = [self.clue_line(shot, k) for k in range(10)]
         self.session.click(*self.at(572, 132))
         self.session.settle(0.5)
-        second = [self.clue_line(self.session.screenshot(), k) for k in range(10)]
+        second = [self.clue_line(self.shot(), k) for k in range(10)]
         self.assertNotEqual(first, second)
         for _ in range(2):
             self.session.click(*self.at(572, 132))
             self.session.settle(0.5)
-        third_turn = [self.clue_line(self.session.screenshot(), k) for k in range(10)]
+        third_turn = [self.clue_line(self.shot(), k) for k in range(10)]
         self.assertEqual(first, third_turn, "three turns bring the first set back")
 
 

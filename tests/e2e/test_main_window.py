@@ -9,7 +9,7 @@ LIGHT_GREY = (192, 192, 192)
 
 class StartingWindow(GameTestCase):
     def test_shows_the_starting_state(self):
-        shot = self.session.screenshot()
+        shot = self.shot()
         self.assertEqual(self.pixel(shot, 200, 300), CYAN, "board area")
         self.assertEqual(self.pixel(shot, 700, 300), CYAN, "beyond the layout")
         for y in (122, 200, 343):
@@ -20,11 +20,11 @@ class StartingWindow(GameTestCase):
         self.assertGreater(len(set(button)), 1, "the Start button shows its caption")
 
     def test_alt_n_does_nothing_while_new_is_disabled(self):
-        before = self.session.screenshot().region(*self.at(0, 0), 640, 480)
+        before = self.window_pixels()
         self.session.key("alt+n")
         self.session.settle(0.6)
         self.assertFalse(self.session.visible("Novo"), "no question box")
-        after = self.session.screenshot().region(*self.at(0, 0), 640, 480)
+        after = self.window_pixels()
         self.assertEqual(before, after)
 
 
@@ -37,12 +37,12 @@ class ClosingTheGame(GameTestCase):
         self.assertFalse(self.session.visible(
             "Palavras Quadrilo 2.0   -   Varlindo   -   Lumarte"))
         sx, sy, _, _ = self.session.client_origin(show)
-        seen = [self.session.screenshot().region(sx, sy, 640, 480)]
+        seen = [self.session.screenshot(show).region(0, 0, 640, 480)]
         for _ in range(4):
             self.session.click(sx + 320, sy + 240)
             self.session.settle(0.5)
             self.assertIsNone(self.session.game.poll(), "still running after four clicks")
-            seen.append(self.session.screenshot().region(sx, sy, 640, 480))
+            seen.append(self.session.screenshot(show).region(0, 0, 640, 480))
         for a, b in zip(seen, seen[1:]):
             self.assertNotEqual(a, b, "each click shows the next picture")
         self.session.click(sx + 320, sy + 240)
