@@ -315,6 +315,21 @@ class GameTestCase(unittest.TestCase):
                     words[k] = (column, row, down, length)
         return words
 
+    @staticmethod
+    def word_cells(word):
+        column, row, down, length = word
+        return [(column, row + i) if down else (column + i, row) for i in range(length)]
+
+    def solve_words(self, words, numbers, solved=None):
+        """Types each word of a board of repeated letters (EVERY_LENGTH) by its digit: a letter
+        for each of its cells that no word solved before holds. Returns the solved cells."""
+        solved = set() if solved is None else solved
+        for k in numbers:
+            open_cells = [c for c in self.word_cells(words[k]) if c not in solved]
+            self.session.key(str(k), *["a"] * len(open_cells))
+            solved.update(self.word_cells(words[k]))
+        return solved
+
     def has_box(self, shot, column, row):
         return self.pixel(shot, 16 * column + 10, 16 * row + 53) == BLACK and \
             self.pixel(shot, 16 * column + 11, 16 * row + 53) == WHITE

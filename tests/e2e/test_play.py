@@ -20,8 +20,7 @@ class Play(GameTestCase):
         self.assertEqual(sorted(self.words), list(range(10)), "ten words on the board")
 
     def cells(self, k):
-        column, row, down, length = self.words[k]
-        return [(column, row + i) if down else (column + i, row) for i in range(length)]
+        return self.word_cells(self.words[k])
 
     def number_label(self, k):
         column, row, down, _ = self.words[k]
@@ -30,10 +29,9 @@ class Play(GameTestCase):
     def solve(self, k, select_by_click=False):
         if select_by_click:
             self.session.click(*self.at(*self.number_label(k)))
+            self.session.key(*["a"] * self.words[k][3])
         else:
-            self.session.key(str(k))
-        # Letters past a word's end, once jumps over solved cells have shortened it, go nowhere.
-        self.session.key(*["a"] * self.words[k][3])
+            self.solved = self.solve_words(self.words, [k], getattr(self, "solved", set()))
         self.session.settle(0.3)
 
     def blank(self, glyph):
