@@ -1,0 +1,135 @@
+#pragma once
+
+// One game played over and over with a still clock, as by a player who starts a new puzzle after
+// each one, for the benchmarks that run the game's own generator.
+
+#include "core/Game.h"
+#include "core/SystemPlatform.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pq::bench {
+
+// A generation that places no word in this many attempts counts as a dead end and is
+// cancelled.
+inline constexpr int deadEndAttempts = 20000;
+
+// The clock stands still during a generation, so the time limit never strikes; each trial sets
+// a new reading, which seeds the random numbers as the game does.
+class StillClock final : public Clock {
+public:
+    double reading = 0.0;
+    double secondsSinceMidnight() override { return reading; }
+};
+
+class QuietDesktop final : public Desktop {
+public:
+    std::function<void()> onYield;
+    MessageAnswer messageBox(const MessageRequest&) override { return MessageAnswer::Ok; }
+    void yield() override { onYield(); }
+    void windowShown(Form&) override {}
+    void paintNow() override {}
+    void endProgram() override {}
+};
+
+struct Trial {
+    double seconds = 0.0;
+    int attempts = 0;
+    int reads = 0;
+    bool deadEnd = false;
+};
+
+// Plays the word file of a folder. With the records in memory the draws, and so the boards, are
+// those of the file: only the reads are cheaper.
+class Player {
+public:
+    Player(const std::filesystem::path& folder, bool inMemory)
+        : game_(desktop_, clock_, random_, {}, folder) {
+        std::function<ReadStatus(const RecordFile&, std::int32_t, WordFileRecord&)> read =
+            readWordRecord;
+        if (inMemory) {
+            holdInMemory(folder);
+            read = [this](const RecordFile&, std::int32_t n, WordFileRecord& record) {
+                if (n < 1 || n > wordFileRecords) {
+                    return ReadStatus::PastEnd;
+                }
+                record = records_[static_cast<std::size_t>(n)];
+                return ReadStatus::Ok;
+            };
+        }
+        game_.wordRecordReader = [this, read](const RecordFile& file, std::int32_t n,
+                                              WordFileRecord& record) {
+            ++trial_.reads;
+            return read(file, n, record);
+        };
+        desktop_.onYield = [this] { countAttempt(); };
+        game_.start();
+    }
+
+    Trial play(std::uint64_t seed) {
+        game_.unload(game_.form1);
+        game_.load(game_.form1);
+        game_.show(game_.form1);
+        clock_.reading = 3600.0 + static_cast<double>(seed) * 0.125;
+        trial_ = {};
+        placed_ = game_.state.WordRecord;
+        sincePlaced_ = 0;
+        const auto start = std::chrono::steady_clock::now();
+        game_.form1.Command2_Click();
+        trial_.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!trial_.deadEnd && game_.form1.Command2.visible) {
+            throw std::runtime_error("a generation failed: is the word file there?");
+        }
+        return trial_;
+    }
+
+    // The board of the last generation that placed its ten words.
+    const GameState& board() const { return game_.state; }
+
+private:
+    void holdInMemory(const std::filesystem::path& folder) {
+        RecordFile file;
+        if (!file.open(wordFilePath(folder), WordFileRecord::size, RecordFile::Access::Read)) {
+            throw std::runtime_error("no word file in " + folder.string());
+        }
+        records_.resize(wordFileRecords + 1);
+        for (std::int32_t n = 1; n <= wordFileRecords; ++n) {
+            if (readWordRecord(file, n, records_[static_cast<std::size_t>(n)]) != ReadStatus::Ok) {
+                throw std::runtime_error("the word file in " + folder.string() + " is short");
+            }
+        }
+    }
+
+    // Each word placed changes its entry of the word table, since the generator never takes
+    // a record that the table holds.
+    void countAttempt() {
+        ++trial_.attempts;
+        if (game_.state.WordRecord != placed_) {
+            placed_ = game_.state.WordRecord;
+            sincePlaced_ = 0;
+        }
+        if (++sincePlaced_ > deadEndAttempts) {
+            trial_.deadEnd = true;
+            game_.form4.Command1_Click();
+        }
+    }
+
+    QuietDesktop desktop_;
+    StillClock clock_;
+    MersenneRandom random_;
+    Game game_;
+    std::vector<WordFileRecord> records_;
+    Trial trial_;
+    std::array<std::int16_t, wordCount> placed_{};
+    int sincePlaced_ = 0;
+};
+
+} // namespace pq::bench
