@@ -293,6 +293,7 @@ class GameTestCase(unittest.TestCase):
             shot = self.shot()
             return shot if self.pixel(shot, 74, 290) == BLACK else None
         self.session.wait_for(board_ready, "the board")
+        self.expect_in_front(MAIN_CAPTION)
         self.session.settle(0.3)
         return self.shot()
 
