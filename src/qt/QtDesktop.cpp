@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <array>
 #include <utility>
+#include <vector>
 
 namespace pq {
 
@@ -30,8 +30,8 @@ QtDesktop::~QtDesktop() = default;
 void QtDesktop::attach(GameViews* views) {
     views_ = views;
     if (views_) {
-        for (QWidget* view :
-             std::array<QWidget*, 3>{&views_->form1, &views_->form4, &views_->form5}) {
+        views_->form1.windowHandle()->installEventFilter(this);
+        for (QWidget* view : views_->others()) {
             view->windowHandle()->installEventFilter(this);
         }
     }
@@ -50,10 +50,9 @@ void QtDesktop::sync() {
         return;
     }
     // What our other windows cover of the main window, to give back what they leave.
-    std::array<std::pair<QWidget*, QRect>, 2> covering{
-        {{&views_->form4, {}}, {&views_->form5, {}}}};
-    for (auto& [view, area] : covering) {
-        area = view->isVisible() ? view->frameGeometry() : QRect();
+    std::vector<std::pair<QWidget*, QRect>> covering;
+    for (QWidget* view : views_->others()) {
+        covering.emplace_back(view, view->isVisible() ? view->frameGeometry() : QRect());
     }
     views_->sync();
     for (const auto& [view, area] : covering) {

@@ -155,6 +155,31 @@ TEST_F(MainWindowView, ClosingTheWindowBringsThePictureShow) {
     EXPECT_EQ((&views.form5)->geometry(), (&views.form5)->screen()->geometry());
 }
 
+// The old window system greyed only what was disabled itself: a disabled window refuses input
+// and looks the same.
+TEST_F(MainWindowView, ADisabledWindowKeepsItsLook) {
+    game.form1.Label2[0].caption = "Uma pista";
+    game.form1.Label2[0].bold = true;
+    game.form1.Label1[3].caption = "3";
+    game.form1.Label1[3].enabled = true;
+    // As "Iniciar" leaves it: the button disabled itself, greyed either way.
+    game.form1.Command2.enabled = false;
+    desktop.sync();
+    const QImage enabled = view()->grab(QRect(0, 0, 640, 480)).toImage();
+    game.form1.enabled = false;
+    desktop.sync();
+    ASSERT_FALSE(view()->isEnabled());
+    const QImage disabled = view()->grab(QRect(0, 0, 640, 480)).toImage();
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (disabled.pixel(x, y) != enabled.pixel(x, y)) {
+                ADD_FAILURE() << "first difference at " << x << ", " << y;
+                return;
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowView, ADisabledWindowIgnoresItsCloseBox) {
     game.form1.enabled = false;
     desktop.sync();
