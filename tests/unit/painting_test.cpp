@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,60 @@ TEST_F(Painting, CopyBoardImageLeavesTheTopAndLeftFourPixels) {
     EXPECT_EQ(window.at(358, 446), colour::cyan);
     EXPECT_EQ(window.at(357, 447), colour::cyan);
 }
+
+struct CopyCase {
+    const char* name;
+    int sx, sy, width, height, dx, dy;
+};
+
+class SurfaceCopy : public ::testing::TestWithParam<CopyCase> {};
+
+// A source of 6 by 5 onto a surface of 10 by 8: each destination pixel whose place in the
+// rectangle lies inside both pictures takes its source pixel; every other pixel keeps the
+// background.
+TEST_P(SurfaceCopy, ClipsToBothPictures) {
+    const CopyCase& c = GetParam();
+    Picture source(6, 5, 0);
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            source.at(x, y) = static_cast<std::uint8_t>(20 + x + source.width * y);
+        }
+    }
+    Surface surface(10, 8, 3);
+    surface.copy(source, c.sx, c.sy, c.width, c.height, c.dx, c.dy);
+
+    const Picture& image = surface.persistentImage();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const int rx = x - c.dx;
+            const int ry = y - c.dy;
+            const bool inRectangle = rx >= 0 && ry >= 0 && rx < c.width && ry < c.height;
+            const bool copied = inRectangle && source.contains(c.sx + rx, c.sy + ry);
+            EXPECT_EQ(image.at(x, y), copied ? source.at(c.sx + rx, c.sy + ry) : 3)
+                << "(" << x << ", " << y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SurfaceCopy,
+                         ::testing::Values(CopyCase{"Inside", 1, 1, 3, 3, 2, 2},
+                                           CopyCase{"PastDestinationLeft", 0, 0, 6, 5, -2, 1},
+                                           CopyCase{"PastDestinationRight", 0, 0, 6, 5, 7, 1},
+                                           CopyCase{"PastDestinationTop", 0, 0, 6, 5, 2, -3},
+                                           CopyCase{"PastDestinationBottom", 0, 0, 6, 5, 2, 6},
+                                           CopyCase{"PastSourceLeft", -2, 0, 6, 5, 2, 1},
+                                           CopyCase{"PastSourceRight", 3, 0, 6, 5, 2, 1},
+                                           CopyCase{"PastSourceTop", 0, -2, 6, 5, 2, 1},
+                                           CopyCase{"PastSourceBottom", 0, 3, 6, 5, 2, 1},
+                                           CopyCase{"PastEveryEdgeOfBoth", -3, -2, 20, 20, -1, -2},
+                                           CopyCase{"WhollyRightOfTheDestination", 0, 0, 6, 5, 10,
+                                                    0},
+                                           CopyCase{"WhollyAboveTheDestination", 0, 0, 6, 5, 0, -5},
+                                           CopyCase{"WhollyLeftOfTheSource", -6, 0, 6, 5, 0, 0},
+                                           CopyCase{"WhollyBelowTheSource", 0, 5, 6, 5, 0, 0},
+                                           CopyCase{"NoWidth", 0, 0, 0, 5, 1, 1},
+                                           CopyCase{"NegativeHeight", 0, 0, 6, -2, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Painting, WalkVisitsLetterCellsColumnByColumnWithTheCursor) {
     GameState& s = game.state;
