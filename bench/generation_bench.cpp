@@ -1,16 +1,16 @@
-// Puzzle generation with the shipped word file: how long one takes, how many attempts and
-// record reads it makes, what the reads from the file cost against the same records held in
-// memory, and how often a generation runs into a dead end, a board on which some word finds no
-// place, where the player would wait out the time limit.
+// Puzzle generation with the shipped word file: how long one takes with the game's own reader
+// of the file, against the same trials with the records held in memory; how many attempts and
+// record reads it makes; and how often a generation runs into a dead end, a board on which some
+// word finds no place, where the player would wait out the time limit.
 
 #include "core/Game.h"
 #include "core/SystemPlatform.h"
+#include "trials.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <array>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -19,20 +19,12 @@
 namespace {
 
 using namespace pq;
+using bench::percentile;
 
 // A generation that places no word in this many attempts counts as a dead end and is
 // cancelled.
 constexpr int deadEndAttempts = 20000;
-constexpr int timedTrials = 5000;
 constexpr int deadEndTrials = 40000;
-
-// The clock stands still during a generation, so the time limit never strikes; each trial sets
-// a new reading, which seeds the random numbers as the game does.
-class StillClock final : public Clock {
-public:
-    double reading = 0.0;
-    double secondsSinceMidnight() override { return reading; }
-};
 
 class QuietDesktop final : public Desktop {
 public:
@@ -45,21 +37,22 @@ public:
 };
 
 struct Trial {
-    double seconds = 0.0;
+    double milliseconds = 0.0;
     int attempts = 0;
     int reads = 0;
     bool deadEnd = false;
 };
 
-// One game played over and over, as by a player who starts a new puzzle after each one.
+// One game played over and over, as by a player who starts a new puzzle after each one. From
+// the file it reads with the game's own reader; from memory it serves and counts the records.
 class Player {
 public:
     explicit Player(bool inMemory) : game_(desktop_, clock_, random_, {}, PQ_WORD_FILE_FOLDER) {
-        std::function<ReadStatus(const RecordFile&, std::int32_t, WordFileRecord&)> read =
-            readWordRecord;
         if (inMemory) {
             holdInMemory();
-            read = [this](const RecordFile&, std::int32_t n, WordFileRecord& record) {
+            game_.wordRecordReader = [this](WordFileReader&, std::int32_t n,
+                                            WordFileRecord& record) {
+                ++trial_.reads;
                 if (n < 1 || n > wordFileRecords) {
                     return ReadStatus::PastEnd;
                 }
@@ -67,11 +60,6 @@ public:
                 return ReadStatus::Ok;
             };
         }
-        game_.wordRecordReader = [this, read](const RecordFile& file, std::int32_t n,
-                                              WordFileRecord& record) {
-            ++trial_.reads;
-            return read(file, n, record);
-        };
         desktop_.onYield = [this] { countAttempt(); };
         game_.start();
     }
@@ -80,14 +68,15 @@ public:
         game_.unload(game_.form1);
         game_.load(game_.form1);
         game_.show(game_.form1);
-        clock_.reading = 3600.0 + static_cast<double>(seed) * 0.125;
+        clock_.setSeed(seed);
         trial_ = {};
         placed_ = game_.state.WordRecord;
         sincePlaced_ = 0;
         const auto start = std::chrono::steady_clock::now();
         game_.form1.Command2_Click();
-        trial_.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        trial_.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         if (!trial_.deadEnd && game_.form1.Command2.visible) {
             throw std::runtime_error("a generation failed: is the word file there?");
         }
@@ -124,7 +113,7 @@ private:
     }
 
     QuietDesktop desktop_;
-    StillClock clock_;
+    bench::StillClock clock_;
     MersenneRandom random_;
     Game game_;
     std::vector<WordFileRecord> records_;
@@ -133,17 +122,18 @@ private:
     int sincePlaced_ = 0;
 };
 
-template <typename T> T percentile(std::vector<T> values, double p) {
-    if (values.empty()) {
-        return T{};
+std::vector<double> placedMilliseconds(const std::vector<Trial>& trials) {
+    std::vector<double> milliseconds;
+    for (const Trial& t : trials) {
+        if (!t.deadEnd) {
+            milliseconds.push_back(t.milliseconds);
+        }
     }
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
-    return values[std::max<std::size_t>(rank, 1) - 1];
+    return milliseconds;
 }
 
-void report(benchmark::State& state, const std::vector<Trial>& trials) {
-    std::vector<double> milliseconds;
+// Attempts, reads and dead ends, which the file and the memory side share.
+void reportCounts(benchmark::State& state, const std::vector<Trial>& trials) {
     std::vector<int> attempts;
     std::vector<int> reads;
     int deadEnds = 0;
@@ -152,12 +142,9 @@ void report(benchmark::State& state, const std::vector<Trial>& trials) {
             ++deadEnds;
             continue;
         }
-        milliseconds.push_back(t.seconds * 1e3);
         attempts.push_back(t.attempts);
         reads.push_back(t.reads);
     }
-    state.counters["ms_p50"] = percentile(milliseconds, 0.5);
-    state.counters["ms_p99"] = percentile(milliseconds, 0.99);
     state.counters["attempts_p50"] = percentile(attempts, 0.5);
     state.counters["attempts_p99"] = percentile(attempts, 0.99);
     state.counters["reads_p50"] = percentile(reads, 0.5);
@@ -168,18 +155,27 @@ void report(benchmark::State& state, const std::vector<Trial>& trials) {
         trials.empty() ? 0.0 : 1e4 * deadEnds / static_cast<double>(trials.size());
 }
 
-// One iteration is one generation with the next seed; the file and the memory side play the
-// same seeds, so they build the same puzzles with the same reads.
-void generation(benchmark::State& state, bool inMemory) {
-    Player player(inMemory);
-    std::vector<Trial> trials;
+// One iteration is one seed, played from the file and then from memory: the two sides build
+// the same puzzles with the same reads, and the machine's noise falls on both alike.
+void generation(benchmark::State& state) {
+    Player fromFile(false);
+    Player fromMemory(true);
+    std::vector<Trial> file;
+    std::vector<Trial> memory;
     std::uint64_t seed = 0;
     for (auto _ : state) {
-        const Trial trial = player.play(seed++);
-        state.SetIterationTime(trial.seconds);
-        trials.push_back(trial);
+        file.push_back(fromFile.play(seed));
+        memory.push_back(fromMemory.play(seed));
+        ++seed;
     }
-    report(state, trials);
+    const std::vector<double> fileMs = placedMilliseconds(file);
+    const std::vector<double> memoryMs = placedMilliseconds(memory);
+    state.counters["file_ms_p50"] = percentile(fileMs, 0.5);
+    state.counters["file_ms_p99"] = percentile(fileMs, 0.99);
+    state.counters["memory_ms_p50"] = percentile(memoryMs, 0.5);
+    state.counters["memory_ms_p99"] = percentile(memoryMs, 0.99);
+    state.counters["file_over_memory_p50"] = percentile(fileMs, 0.5) / percentile(memoryMs, 0.5);
+    reportCounts(state, memory);
 }
 
 // Many generations in one run, for the dead ends, which are rare. The records are held in
@@ -192,17 +188,10 @@ void deadEnds(benchmark::State& state) {
             trials.push_back(player.play(seed));
         }
     }
-    report(state, trials);
+    reportCounts(state, trials);
 }
 
-BENCHMARK_CAPTURE(generation, file, false)
-    ->Iterations(timedTrials)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(generation, memory, true)
-    ->Iterations(timedTrials)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(generation)->Iterations(bench::timedSeeds)->Unit(benchmark::kMillisecond);
 BENCHMARK(deadEnds)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

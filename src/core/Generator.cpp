@@ -52,9 +52,10 @@ std::optional<std::string_view> wordFileProblem(Game& game, const RecordFile& fi
     if (*length < static_cast<std::uint64_t>(wordFileRecords) * WordFileRecord::size) {
         return "O arquivo de palavras tem menos de 500 registros";
     }
+    WordFileReader reader(file);
     WordFileRecord record;
     const auto problem = findDrawProblem([&](std::int32_t n) -> std::optional<RecordLengths> {
-        if (game.wordRecordReader(file, n, record) != ReadStatus::Ok) {
+        if (game.wordRecordReader(reader, n, record) != ReadStatus::Ok) {
             return std::nullopt;
         }
         return RecordLengths{record.trimmed(1).size(), record.trimmed(2).size()};
@@ -76,10 +77,11 @@ std::optional<std::string_view> wordFileProblem(Game& game, const RecordFile& fi
 enum class Outcome { Placed, TimeLimit, Cancelled, ReadFailed, ProgramEnded };
 
 // One run of the generator with its own working values: words are drawn at random from the
-// word file, each record read from the file by its number when it is needed.
+// word file, each record read by its number when it is needed.
 class Generation {
 public:
-    Generation(Game& game, const RecordFile& file) : game_(game), state_(game.state), file_(file) {}
+    Generation(Game& game, const RecordFile& file)
+        : game_(game), state_(game.state), reader_(file) {}
 
     Outcome placeWords() {
         if (const auto outcome = placeFirstWord()) {
@@ -116,7 +118,13 @@ private:
     }
 
     bool readRecord() {
-        return game_.wordRecordReader(file_, RecordNumber, record_) == ReadStatus::Ok;
+        return game_.wordRecordReader(reader_, RecordNumber, record_) == ReadStatus::Ok;
+    }
+
+    // Records read before a yield may have changed in it.
+    void yieldToEvents() {
+        reader_.drop();
+        game_.desktop.yield();
     }
 
     // Seconds from mark to now; a reading past midnight has started again from 0.
@@ -146,7 +154,7 @@ private:
         }
         if (since(lastYield, now) >= secondsBetweenYields) {
             loop.lastYield = now;
-            game_.desktop.yield();
+            yieldToEvents();
             if (game_.ended()) {
                 return Outcome::ProgramEnded;
             }
@@ -213,7 +221,7 @@ private:
         if (ElapsedSeconds > timeLimitSeconds) {
             return Outcome::TimeLimit;
         }
-        game_.desktop.yield();
+        yieldToEvents();
         // The program may have ended while it yielded: its files are closed and its windows gone.
         if (game_.ended()) {
             return Outcome::ProgramEnded;
@@ -326,7 +334,7 @@ private:
 
     Game& game_;
     GameState& state_;
-    const RecordFile& file_;
+    WordFileReader reader_;
 
     const std::int16_t RecordLimit = wordFileRecords;
     std::int16_t RecordNumber = 0;

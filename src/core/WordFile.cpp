@@ -1,5 +1,8 @@
 #include "core/WordFile.h"
 
+#include <algorithm>
+#include <span>
+
 namespace pq {
 
 std::string_view WordFileRecord::field(int n) const {
@@ -22,6 +25,38 @@ std::string_view trimTrailingBlanks(std::string_view text) {
 ReadStatus readWordRecord(const RecordFile& file, std::int32_t recordNumber,
                           WordFileRecord& record) {
     return file.read(recordNumber, record.bytes);
+}
+
+WordFileReader::WordFileReader(const RecordFile& file)
+    : file_(file), stretch_(static_cast<std::size_t>(stretchRecords) * WordFileRecord::size) {}
+
+ReadStatus WordFileReader::read(std::int32_t recordNumber, WordFileRecord& record) {
+    const bool followsOn = lastAsked_ && recordNumber == *lastAsked_ + 1;
+    lastAsked_ = recordNumber;
+    if (recordNumber < first_ || recordNumber >= first_ + count_) {
+        // Records past the last one the game draws from are never scanned.
+        const std::int32_t wanted =
+            followsOn ? std::clamp(wordFileRecords - recordNumber + 1, 1, stretchRecords) : 1;
+        std::size_t whole = 0;
+        const ReadStatus status = file_.readRun(
+            recordNumber,
+            std::span(stretch_).first(static_cast<std::size_t>(wanted) * WordFileRecord::size),
+            whole);
+        first_ = recordNumber;
+        count_ = static_cast<std::int32_t>(whole);
+        if (count_ == 0) {
+            return status;
+        }
+    }
+    const auto at = stretch_.begin() +
+                    static_cast<std::ptrdiff_t>(recordNumber - first_) * WordFileRecord::size;
+    std::copy(at, at + WordFileRecord::size, record.bytes.begin());
+    return ReadStatus::Ok;
+}
+
+void WordFileReader::drop() {
+    count_ = 0;
+    lastAsked_.reset();
 }
 
 std::filesystem::path wordFilePath(const std::filesystem::path& programFolder) {

@@ -43,10 +43,10 @@ TEST(ShippedWordFile, GivesTheSamePuzzlesWithTheSameReadsForFixedSeeds) {
     MersenneRandom random;
     Game game{desktop, clock, random, {}, PQ_WORD_FILE_FOLDER};
     std::vector<std::int32_t> reads;
-    game.wordRecordReader = [&reads](const RecordFile& file, std::int32_t n,
+    game.wordRecordReader = [&reads](WordFileReader& reader, std::int32_t n,
                                      WordFileRecord& record) {
         reads.push_back(n);
-        return readWordRecord(file, n, record);
+        return reader.read(n, record);
     };
     desktop.onYield = [&] {
         if (desktop.yields > yieldsBeforeGivingUp) {
