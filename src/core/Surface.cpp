@@ -44,9 +44,11 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, std::uint8_t colour) {
         std::swap(y1, y2);
     }
     Picture& image = target();
-    for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
-        for (int x = std::max(x1, 0); x <= std::min(x2, image.width - 1); ++x) {
-            image.at(x, y) = colour;
+    const int left = std::max(x1, 0);
+    const int right = std::min(x2, image.width - 1);
+    if (left <= right) {
+        for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
+            std::fill_n(image.pixels.begin() + image.width * y + left, right - left + 1, colour);
         }
     }
     touched();

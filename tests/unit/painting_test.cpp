@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,6 +163,40 @@ INSTANTIATE_TEST_SUITE_P(Edges, SurfaceCopy,
                                            CopyCase{"WhollyBelowTheSource", 0, 5, 6, 5, 0, 0},
                                            CopyCase{"NoWidth", 0, 0, 0, 5, 1, 1},
                                            CopyCase{"NegativeHeight", 0, 0, 6, -2, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FillCase {
+    const char* name;
+    int x1, y1, x2, y2;
+};
+
+class SurfaceFill : public ::testing::TestWithParam<FillCase> {};
+
+// On a surface of 10 by 8: the pixels between the two corners, edges included, whichever
+// corner comes first, as far as they lie on the surface.
+TEST_P(SurfaceFill, FillsTheBoxBetweenItsCornersClippedToTheSurface) {
+    const FillCase& c = GetParam();
+    Surface surface(10, 8, 3);
+    surface.fillBox(c.x1, c.y1, c.x2, c.y2, 9);
+
+    const Picture& image = surface.persistentImage();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const bool inBox = x >= std::min(c.x1, c.x2) && x <= std::max(c.x1, c.x2) &&
+                               y >= std::min(c.y1, c.y2) && y <= std::max(c.y1, c.y2);
+            EXPECT_EQ(image.at(x, y), inBox ? 9 : 3) << "(" << x << ", " << y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SurfaceFill,
+                         ::testing::Values(FillCase{"Inside", 2, 3, 5, 4},
+                                           FillCase{"OnePixel", 9, 7, 9, 7},
+                                           FillCase{"CornersSwapped", 6, 5, 1, 2},
+                                           FillCase{"PastLeftAndTop", -3, -2, 2, 1},
+                                           FillCase{"PastRightAndBottom", 8, 6, 12, 11},
+                                           FillCase{"PastEveryEdge", -1, -1, 10, 8},
+                                           FillCase{"WhollyOutside", 10, 0, 14, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Painting, WalkVisitsLetterCellsColumnByColumnWithTheCursor) {
