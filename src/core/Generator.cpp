@@ -295,7 +295,8 @@ private:
                 }
                 continue;
             }
-            if (placeable(record_) && crosses(k)) {
+            // Most records of the target length fail the crossing test, which is the cheaper.
+            if (crosses(k) && placeable(record_)) {
                 accept(k);
                 return Outcome::Placed;
             }

@@ -1,6 +1,7 @@
 #include "core/WordFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace pq {
@@ -13,13 +14,27 @@ std::string_view WordFileRecord::field(int n) const {
     return {reinterpret_cast<const char*>(bytes.data()) + fieldOffset[index], fieldWidth[index]};
 }
 
-std::string WordFileRecord::trimmed(int n) const {
-    return std::string(trimTrailingBlanks(field(n)));
+std::string_view WordFileRecord::trimmed(int n) const {
+    return trimTrailingBlanks(field(n));
 }
 
 std::string_view trimTrailingBlanks(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+    // A field is mostly padding, and the generator trims one for each record it tries: the
+    // blanks go eight at a time.
+    constexpr std::uint64_t eightBlanks = 0x2020202020202020;
+    std::size_t end = text.size();
+    while (end >= sizeof eightBlanks) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
+        if (word != eightBlanks) {
+            break;
+        }
+        end -= sizeof word;
+    }
+    while (end > 0 && text[end - 1] == ' ') {
+        --end;
+    }
+    return text.substr(0, end);
 }
 
 ReadStatus readWordRecord(const RecordFile& file, std::int32_t recordNumber,

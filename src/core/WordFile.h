@@ -39,7 +39,7 @@ struct WordFileRecord {
     // Field n (1 to 6) as it stands, padding included; empty for any other n.
     std::string_view field(int n) const;
     // Field n without its trailing blanks (code 32 only); leading blanks, tabs and code 0 stay.
-    std::string trimmed(int n) const;
+    std::string_view trimmed(int n) const;
 };
 
 // The text without its trailing blanks (code 32 only).

@@ -67,6 +67,10 @@ TEST(WordFileRecord, TrimmingRemovesTrailingBlanksOnly) {
         {std::string("CA\0SA", 5), std::string("CA\0SA", 5)},
         {"", ""},
         {std::string(32, 'X'), std::string(32, 'X')},
+        {std::string(24, 'X'), std::string(24, 'X')},
+        {std::string(25, 'X'), std::string(25, 'X')},
+        {"CASA    X", "CASA    X"},
+        {std::string(31, ' ') + "X", std::string(31, ' ') + "X"},
     };
     for (const auto& c : cases) {
         std::string field = c.field;
