@@ -29,6 +29,17 @@ using namespace pq;
 // which the benchmark cancels and leaves out.
 constexpr std::chrono::milliseconds deadEndTime{1000};
 
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform cannot raise a window and says so at every show of the progress
+// window; a real desktop raises it in silence.
+void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (message != QLatin1String("This plugin does not support raise()")) {
+        defaultHandler(type, context, message);
+    }
+}
+
 void startPress(benchmark::State& state) {
     QtDesktop desktop;
     bench::StillClock clock;
@@ -87,6 +98,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    defaultHandler = qInstallMessageHandler(withoutRaiseWarnings);
     installGameFonts();
     QApplication::setFont(windowFont());
     benchmark::Initialize(&argc, argv);
