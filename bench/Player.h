@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/SystemPlatform.h"
+#include "trials.h"
 
 #include <array>
 #include <chrono>
@@ -21,14 +22,6 @@ namespace pq::bench {
 // cancelled.
 inline constexpr int deadEndAttempts = 20000;
 
-// The clock stands still during a generation, so the time limit never strikes; each trial sets
-// a new reading, which seeds the random numbers as the game does.
-class StillClock final : public Clock {
-public:
-    double reading = 0.0;
-    double secondsSinceMidnight() override { return reading; }
-};
-
 class QuietDesktop final : public Desktop {
 public:
     std::function<void()> onYield;
@@ -40,23 +33,24 @@ public:
 };
 
 struct Trial {
-    double seconds = 0.0;
+    double milliseconds = 0.0;
     int attempts = 0;
     int reads = 0;
     bool deadEnd = false;
 };
 
-// Plays the word file of a folder. With the records in memory the draws, and so the boards, are
-// those of the file: only the reads are cheaper.
+// Plays the word file of a folder. From the file it reads with the game's own reader; from
+// memory it serves and counts the records. The draws, and so the boards, are the same either way:
+// only the reads are cheaper.
 class Player {
 public:
     Player(const std::filesystem::path& folder, bool inMemory)
         : game_(desktop_, clock_, random_, {}, folder) {
-        std::function<ReadStatus(const RecordFile&, std::int32_t, WordFileRecord&)> read =
-            readWordRecord;
         if (inMemory) {
             holdInMemory(folder);
-            read = [this](const RecordFile&, std::int32_t n, WordFileRecord& record) {
+            game_.wordRecordReader = [this](WordFileReader&, std::int32_t n,
+                                            WordFileRecord& record) {
+                ++trial_.reads;
                 if (n < 1 || n > wordFileRecords) {
                     return ReadStatus::PastEnd;
                 }
@@ -64,11 +58,6 @@ public:
                 return ReadStatus::Ok;
             };
         }
-        game_.wordRecordReader = [this, read](const RecordFile& file, std::int32_t n,
-                                              WordFileRecord& record) {
-            ++trial_.reads;
-            return read(file, n, record);
-        };
         desktop_.onYield = [this] { countAttempt(); };
         game_.start();
     }
@@ -77,14 +66,15 @@ public:
         game_.unload(game_.form1);
         game_.load(game_.form1);
         game_.show(game_.form1);
-        clock_.reading = 3600.0 + static_cast<double>(seed) * 0.125;
+        clock_.setSeed(seed);
         trial_ = {};
         placed_ = game_.state.WordRecord;
         sincePlaced_ = 0;
         const auto start = std::chrono::steady_clock::now();
         game_.form1.Command2_Click();
-        trial_.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        trial_.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         if (!trial_.deadEnd && game_.form1.Command2.visible) {
             throw std::runtime_error("a generation failed: is the word file there?");
         }

@@ -1,35 +1,35 @@
-// Puzzle generation with the shipped word file: how long one takes, how many attempts and
-// record reads it makes, and what the reads from the file cost against the same records held in
-// memory. How often a generation runs into a dead end is rare enough to need dead_ends.
+// Puzzle generation with the shipped word file: how long one takes with the game's own reader
+// of the file, against the same trials with the records held in memory, and how many attempts
+// and record reads it makes. How often a generation runs into a dead end is rare enough to need
+// dead_ends.
 
 #include "Player.h"
+#include "trials.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace {
 
 using namespace pq;
-using pq::bench::Player;
-using pq::bench::Trial;
+using bench::percentile;
+using bench::Player;
+using bench::Trial;
 
-constexpr int timedTrials = 5000;
-
-template <typename T> T percentile(std::vector<T> values, double p) {
-    if (values.empty()) {
-        return T{};
+std::vector<double> placedMilliseconds(const std::vector<Trial>& trials) {
+    std::vector<double> milliseconds;
+    for (const Trial& t : trials) {
+        if (!t.deadEnd) {
+            milliseconds.push_back(t.milliseconds);
+        }
     }
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
-    return values[std::max<std::size_t>(rank, 1) - 1];
+    return milliseconds;
 }
 
-void report(benchmark::State& state, const std::vector<Trial>& trials) {
-    std::vector<double> milliseconds;
+// Attempts and reads, which the file and the memory side share; the memory side counts them.
+void reportCounts(benchmark::State& state, const std::vector<Trial>& trials) {
     std::vector<int> attempts;
     std::vector<int> reads;
     int deadEnds = 0;
@@ -38,44 +38,41 @@ void report(benchmark::State& state, const std::vector<Trial>& trials) {
             ++deadEnds;
             continue;
         }
-        milliseconds.push_back(t.seconds * 1e3);
         attempts.push_back(t.attempts);
         reads.push_back(t.reads);
     }
-    state.counters["ms_p50"] = percentile(milliseconds, 0.5);
-    state.counters["ms_p99"] = percentile(milliseconds, 0.99);
     state.counters["attempts_p50"] = percentile(attempts, 0.5);
     state.counters["attempts_p99"] = percentile(attempts, 0.99);
     state.counters["reads_p50"] = percentile(reads, 0.5);
     state.counters["reads_p99"] = percentile(reads, 0.99);
     state.counters["generations"] = static_cast<double>(trials.size());
     state.counters["dead_ends"] = deadEnds;
-    state.counters["dead_ends_per_10k"] =
-        trials.empty() ? 0.0 : 1e4 * deadEnds / static_cast<double>(trials.size());
 }
 
-// One iteration is one generation with the next seed; the file and the memory side play the
-// same seeds, so they build the same puzzles with the same reads.
-void generation(benchmark::State& state, bool inMemory) {
-    Player player(PQ_WORD_FILE_FOLDER, inMemory);
-    std::vector<Trial> trials;
+// One iteration is one seed, played from the file and then from memory: the two sides build
+// the same puzzles with the same reads, and the machine's noise falls on both alike.
+void generation(benchmark::State& state) {
+    Player fromFile(PQ_WORD_FILE_FOLDER, false);
+    Player fromMemory(PQ_WORD_FILE_FOLDER, true);
+    std::vector<Trial> file;
+    std::vector<Trial> memory;
     std::uint64_t seed = 0;
     for (auto _ : state) {
-        const Trial trial = player.play(seed++);
-        state.SetIterationTime(trial.seconds);
-        trials.push_back(trial);
+        file.push_back(fromFile.play(seed));
+        memory.push_back(fromMemory.play(seed));
+        ++seed;
     }
-    report(state, trials);
+    const std::vector<double> fileMs = placedMilliseconds(file);
+    const std::vector<double> memoryMs = placedMilliseconds(memory);
+    state.counters["file_ms_p50"] = percentile(fileMs, 0.5);
+    state.counters["file_ms_p99"] = percentile(fileMs, 0.99);
+    state.counters["memory_ms_p50"] = percentile(memoryMs, 0.5);
+    state.counters["memory_ms_p99"] = percentile(memoryMs, 0.99);
+    state.counters["file_over_memory_p50"] = percentile(fileMs, 0.5) / percentile(memoryMs, 0.5);
+    reportCounts(state, memory);
 }
 
-BENCHMARK_CAPTURE(generation, file, false)
-    ->Iterations(timedTrials)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(generation, memory, true)
-    ->Iterations(timedTrials)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(generation)->Iterations(bench::timedSeeds)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

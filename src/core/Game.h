@@ -52,10 +52,11 @@ public:
     void endProgram();
     bool ended() const { return ended_; }
 
-    // How the generator reads a record of the open word file: from the file, every time it needs
-    // one. A benchmark may put a reader here that counts the reads or serves them from memory.
-    std::function<ReadStatus(const RecordFile&, std::int32_t, WordFileRecord&)> wordRecordReader =
-        readWordRecord;
+    // How the generator reads each record of the open word file that it asks for, in the order it
+    // asks: through the reader, from the file as it is at the attempt. A test may put a reader
+    // here that logs the records asked for, a benchmark one that serves them from memory.
+    std::function<ReadStatus(WordFileReader&, std::int32_t, WordFileRecord&)> wordRecordReader =
+        &WordFileReader::read;
 
     void GenerateCrossword();
     void ShowClues();

@@ -51,9 +51,10 @@ std::optional<std::string_view> wordFileProblem(Game& game, const RecordFile& fi
     if (*length < static_cast<std::uint64_t>(wordFileRecords) * WordFileRecord::size) {
         return "O arquivo de palavras tem menos de 500 registros";
     }
+    WordFileReader reader(file);
     WordFileRecord record;
     const auto problem = findDrawProblem([&](std::int32_t n) -> std::optional<RecordLengths> {
-        if (game.wordRecordReader(file, n, record) != ReadStatus::Ok) {
+        if (game.wordRecordReader(reader, n, record) != ReadStatus::Ok) {
             return std::nullopt;
         }
         return RecordLengths{record.trimmed(1).size(), record.trimmed(2).size()};
@@ -75,10 +76,11 @@ std::optional<std::string_view> wordFileProblem(Game& game, const RecordFile& fi
 enum class Outcome { Placed, TimeLimit, Cancelled, ReadFailed, ProgramEnded };
 
 // One run of the generator with its own working values: words are drawn at random from the
-// word file, each record read from the file by its number when it is needed.
+// word file, each record read by its number when it is needed.
 class Generation {
 public:
-    Generation(Game& game, const RecordFile& file) : game_(game), state_(game.state), file_(file) {}
+    Generation(Game& game, const RecordFile& file)
+        : game_(game), state_(game.state), reader_(file) {}
 
     Outcome placeWords() {
         if (const auto outcome = placeFirstWord()) {
@@ -115,7 +117,13 @@ private:
     }
 
     bool readRecord() {
-        return game_.wordRecordReader(file_, RecordNumber, record_) == ReadStatus::Ok;
+        return game_.wordRecordReader(reader_, RecordNumber, record_) == ReadStatus::Ok;
+    }
+
+    // Records read before a yield may have changed in it.
+    void yieldToEvents() {
+        reader_.drop();
+        game_.desktop.yield();
     }
 
     // Seconds from mark to now; a reading past midnight has started again from 0.
@@ -145,7 +153,7 @@ private:
         }
         if (since(lastYield, now) >= secondsBetweenYields) {
             loop.lastYield = now;
-            game_.desktop.yield();
+            yieldToEvents();
             if (game_.ended()) {
                 return Outcome::ProgramEnded;
             }
@@ -212,7 +220,7 @@ private:
         if (ElapsedSeconds > timeLimitSeconds) {
             return Outcome::TimeLimit;
         }
-        game_.desktop.yield();
+        yieldToEvents();
         // The program may have ended while it yielded: its files are closed and its windows gone.
         if (game_.ended()) {
             return Outcome::ProgramEnded;
@@ -286,7 +294,8 @@ private:
                 }
                 continue;
             }
-            if (placeable(record_) && crosses(k)) {
+            // Most records of the target length fail the crossing test, which is the cheaper.
+            if (crosses(k) && placeable(record_)) {
                 accept(k);
                 return Outcome::Placed;
             }
@@ -325,7 +334,7 @@ private:
 
     Game& game_;
     GameState& state_;
-    const RecordFile& file_;
+    WordFileReader reader_;
 
     const std::int16_t RecordLimit = wordFileRecords;
     std::int16_t RecordNumber = 0;

@@ -67,6 +67,26 @@ std::optional<std::uint64_t> RecordFile::offsetOf(std::int32_t recordNumber) con
     return index * recordLength_;
 }
 
+RecordFile::Filled RecordFile::fill(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    Filled filled;
+    while (filled.bytes < out.size()) {
+        const ssize_t n = ::pread(fd_, out.data() + filled.bytes, out.size() - filled.bytes,
+                                  static_cast<off_t>(offset + filled.bytes));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            filled.failed = true;
+            return filled;
+        }
+        if (n == 0) {
+            return filled;
+        }
+        filled.bytes += static_cast<std::size_t>(n);
+    }
+    return filled;
+}
+
 ReadStatus RecordFile::read(std::int32_t recordNumber, std::span<std::uint8_t> out) const {
     if (!isOpen() || out.size() != recordLength_) {
         return ReadStatus::Failed;
@@ -75,22 +95,30 @@ ReadStatus RecordFile::read(std::int32_t recordNumber, std::span<std::uint8_t> o
     if (!offset) {
         return ReadStatus::Failed;
     }
-    std::size_t done = 0;
-    while (done < recordLength_) {
-        const ssize_t n = ::pread(fd_, scratch_.data() + done, recordLength_ - done,
-                                  static_cast<off_t>(*offset + done));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return ReadStatus::Failed;
-        }
-        if (n == 0) {
-            return ReadStatus::PastEnd;
-        }
-        done += static_cast<std::size_t>(n);
+    const Filled filled = fill(*offset, scratch_);
+    if (filled.bytes < recordLength_) {
+        return filled.failed ? ReadStatus::Failed : ReadStatus::PastEnd;
     }
     std::copy(scratch_.begin(), scratch_.end(), out.begin());
+    return ReadStatus::Ok;
+}
+
+ReadStatus RecordFile::readRun(std::int32_t firstRecord, std::span<std::uint8_t> out,
+                               std::size_t& whole) const {
+    whole = 0;
+    if (!isOpen() || out.empty() || out.size() % recordLength_ != 0) {
+        return ReadStatus::Failed;
+    }
+    const std::optional<std::uint64_t> offset = offsetOf(firstRecord);
+    constexpr auto maxOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+    if (!offset || out.size() > maxOffset - *offset) {
+        return ReadStatus::Failed;
+    }
+    const Filled filled = fill(*offset, out);
+    whole = filled.bytes / recordLength_;
+    if (filled.bytes < out.size()) {
+        return filled.failed ? ReadStatus::Failed : ReadStatus::PastEnd;
+    }
     return ReadStatus::Ok;
 }
 

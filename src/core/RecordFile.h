@@ -35,12 +35,25 @@ public:
     // out.size() must be the record length. A record that lies wholly or partly past the end of
     // the file gives PastEnd and leaves out as it was.
     ReadStatus read(std::int32_t recordNumber, std::span<std::uint8_t> out) const;
+    // Records from firstRecord on into out, whose size must be a whole number of records, with
+    // one system call where the file allows. whole counts the records read in full, which out
+    // then holds; a record after them that lies past the end or whose read failed gives PastEnd
+    // or Failed, as a read of that record alone would.
+    ReadStatus readRun(std::int32_t firstRecord, std::span<std::uint8_t> out,
+                       std::size_t& whole) const;
     bool write(std::int32_t recordNumber, std::span<const std::uint8_t> record);
     std::optional<std::uint64_t> length() const;
     void close();
 
 private:
+    struct Filled {
+        std::size_t bytes = 0;
+        bool failed = false;
+    };
+
     std::optional<std::uint64_t> offsetOf(std::int32_t recordNumber) const;
+    // Reads from offset until out is full, the file ends or a read fails.
+    Filled fill(std::uint64_t offset, std::span<std::uint8_t> out) const;
 
     int fd_ = -1;
     std::size_t recordLength_ = 0;

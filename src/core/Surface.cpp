@@ -44,9 +44,11 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, std::uint8_t colour) {
         std::swap(y1, y2);
     }
     Picture& image = target();
-    for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
-        for (int x = std::max(x1, 0); x <= std::min(x2, image.width - 1); ++x) {
-            image.at(x, y) = colour;
+    const int left = std::max(x1, 0);
+    const int right = std::min(x2, image.width - 1);
+    if (left <= right) {
+        for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
+            std::fill_n(image.pixels.begin() + image.width * y + left, right - left + 1, colour);
         }
     }
     touched();
@@ -54,11 +56,16 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, std::uint8_t colour) {
 
 void Surface::copy(const Picture& source, int sx, int sy, int width, int height, int dx, int dy) {
     Picture& image = target();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (source.contains(sx + x, sy + y) && image.contains(dx + x, dy + y)) {
-                image.at(dx + x, dy + y) = source.at(sx + x, sy + y);
-            }
+    // The part of the rectangle that lies inside both pictures, as offsets into the rectangle.
+    const int left = std::max({0, -sx, -dx});
+    const int top = std::max({0, -sy, -dy});
+    const int right = std::min({width, source.width - sx, image.width - dx});
+    const int bottom = std::min({height, source.height - sy, image.height - dy});
+    if (left < right) {
+        for (int y = top; y < bottom; ++y) {
+            const auto from = source.pixels.begin() + source.width * (sy + y) + sx + left;
+            std::copy(from, from + (right - left),
+                      image.pixels.begin() + image.width * (dy + y) + dx + left);
         }
     }
     touched();

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pq {
 
@@ -38,7 +39,7 @@ struct WordFileRecord {
     // Field n (1 to 6) as it stands, padding included; empty for any other n.
     std::string_view field(int n) const;
     // Field n without its trailing blanks (code 32 only); leading blanks, tabs and code 0 stay.
-    std::string trimmed(int n) const;
+    std::string_view trimmed(int n) const;
 };
 
 // The text without its trailing blanks (code 32 only).
@@ -46,6 +47,31 @@ std::string_view trimTrailingBlanks(std::string_view text);
 
 ReadStatus readWordRecord(const RecordFile& file, std::int32_t recordNumber,
                           WordFileRecord& record);
+
+// The open word file as the generator reads it. A scan asks for record after record, and a
+// system call for each cost most of a generation; but between two of the generator's yields no
+// other code of the program runs, so a read that follows on from the record asked for before
+// takes the stretch after it with one call, and the records of that stretch are served from it.
+// The generator drops the stretch at every yield, so that each attempt sees the file as it now
+// is.
+class WordFileReader {
+public:
+    // Measured on the shipped list: shorter stretches cost more calls, longer ones gain nothing
+    // and copy more records that a scan stops short of.
+    static constexpr std::int32_t stretchRecords = 32;
+
+    explicit WordFileReader(const RecordFile& file);
+
+    ReadStatus read(std::int32_t recordNumber, WordFileRecord& record);
+    void drop();
+
+private:
+    const RecordFile& file_;
+    std::vector<std::uint8_t> stretch_;
+    std::int32_t first_ = 0;
+    std::int32_t count_ = 0;
+    std::optional<std::int32_t> lastAsked_;
+};
 
 inline constexpr const char* wordFileName = "Quadrilo";
 // The records the game draws from: 1 to wordFileRecords.

@@ -93,7 +93,7 @@ public:
     std::function<void(std::int32_t)> onRead;
 
     void SetUp() override {
-        game.wordRecordReader = [this](const RecordFile& file, std::int32_t n,
+        game.wordRecordReader = [this](WordFileReader& reader, std::int32_t n,
                                        WordFileRecord& record) {
             if (game.form4.loaded) {
                 reads.push_back(n);
@@ -101,7 +101,7 @@ public:
             if (onRead) {
                 onRead(n);
             }
-            return readWordRecord(file, n, record);
+            return reader.read(n, record);
         };
         game.start();
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -108,6 +110,94 @@ TEST_F(Painting, CopyBoardImageLeavesTheTopAndLeftFourPixels) {
     EXPECT_EQ(window.at(358, 446), colour::cyan);
     EXPECT_EQ(window.at(357, 447), colour::cyan);
 }
+
+struct CopyCase {
+    const char* name;
+    int sx, sy, width, height, dx, dy;
+};
+
+class SurfaceCopy : public ::testing::TestWithParam<CopyCase> {};
+
+// A source of 6 by 5 onto a surface of 10 by 8: each destination pixel whose place in the
+// rectangle lies inside both pictures takes its source pixel; every other pixel keeps the
+// background.
+TEST_P(SurfaceCopy, ClipsToBothPictures) {
+    const CopyCase& c = GetParam();
+    Picture source(6, 5, 0);
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            source.at(x, y) = static_cast<std::uint8_t>(20 + x + source.width * y);
+        }
+    }
+    Surface surface(10, 8, 3);
+    surface.copy(source, c.sx, c.sy, c.width, c.height, c.dx, c.dy);
+
+    const Picture& image = surface.persistentImage();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const int rx = x - c.dx;
+            const int ry = y - c.dy;
+            const bool inRectangle = rx >= 0 && ry >= 0 && rx < c.width && ry < c.height;
+            const bool copied = inRectangle && source.contains(c.sx + rx, c.sy + ry);
+            EXPECT_EQ(image.at(x, y), copied ? source.at(c.sx + rx, c.sy + ry) : 3)
+                << "(" << x << ", " << y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SurfaceCopy,
+                         ::testing::Values(CopyCase{"Inside", 1, 1, 3, 3, 2, 2},
+                                           CopyCase{"PastDestinationLeft", 0, 0, 6, 5, -2, 1},
+                                           CopyCase{"PastDestinationRight", 0, 0, 6, 5, 7, 1},
+                                           CopyCase{"PastDestinationTop", 0, 0, 6, 5, 2, -3},
+                                           CopyCase{"PastDestinationBottom", 0, 0, 6, 5, 2, 6},
+                                           CopyCase{"PastSourceLeft", -2, 0, 6, 5, 2, 1},
+                                           CopyCase{"PastSourceRight", 3, 0, 6, 5, 2, 1},
+                                           CopyCase{"PastSourceTop", 0, -2, 6, 5, 2, 1},
+                                           CopyCase{"PastSourceBottom", 0, 3, 6, 5, 2, 1},
+                                           CopyCase{"PastEveryEdgeOfBoth", -3, -2, 20, 20, -1, -2},
+                                           CopyCase{"WhollyRightOfTheDestination", 0, 0, 6, 5, 10,
+                                                    0},
+                                           CopyCase{"WhollyAboveTheDestination", 0, 0, 6, 5, 0, -5},
+                                           CopyCase{"WhollyLeftOfTheSource", -6, 0, 6, 5, 0, 0},
+                                           CopyCase{"WhollyBelowTheSource", 0, 5, 6, 5, 0, 0},
+                                           CopyCase{"NoWidth", 0, 0, 0, 5, 1, 1},
+                                           CopyCase{"NegativeHeight", 0, 0, 6, -2, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FillCase {
+    const char* name;
+    int x1, y1, x2, y2;
+};
+
+class SurfaceFill : public ::testing::TestWithParam<FillCase> {};
+
+// On a surface of 10 by 8: the pixels between the two corners, edges included, whichever
+// corner comes first, as far as they lie on the surface.
+TEST_P(SurfaceFill, FillsTheBoxBetweenItsCornersClippedToTheSurface) {
+    const FillCase& c = GetParam();
+    Surface surface(10, 8, 3);
+    surface.fillBox(c.x1, c.y1, c.x2, c.y2, 9);
+
+    const Picture& image = surface.persistentImage();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const bool inBox = x >= std::min(c.x1, c.x2) && x <= std::max(c.x1, c.x2) &&
+                               y >= std::min(c.y1, c.y2) && y <= std::max(c.y1, c.y2);
+            EXPECT_EQ(image.at(x, y), inBox ? 9 : 3) << "(" << x << ", " << y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SurfaceFill,
+                         ::testing::Values(FillCase{"Inside", 2, 3, 5, 4},
+                                           FillCase{"OnePixel", 9, 7, 9, 7},
+                                           FillCase{"CornersSwapped", 6, 5, 1, 2},
+                                           FillCase{"PastLeftAndTop", -3, -2, 2, 1},
+                                           FillCase{"PastRightAndBottom", 8, 6, 12, 11},
+                                           FillCase{"PastEveryEdge", -1, -1, 10, 8},
+                                           FillCase{"WhollyOutside", 10, 0, 14, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Painting, WalkVisitsLetterCellsColumnByColumnWithTheCursor) {
     GameState& s = game.state;

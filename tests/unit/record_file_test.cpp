@@ -105,6 +105,33 @@ TEST_F(RecordFileTest, EveryReadSeesTheFileAsItNowIs) {
     EXPECT_EQ(file.length(), 6u);
 }
 
+TEST_F(RecordFileTest, ARunReadsWholeRecordsUpToTheEnd) {
+    RecordFile file;
+    ASSERT_TRUE(file.open(write("f", "AAAABBBBCC"), 4, RecordFile::Access::Read));
+    const struct {
+        std::int32_t first;
+        std::size_t records;
+        ReadStatus status;
+        std::size_t whole;
+        std::string_view bytes;
+    } cases[] = {
+        {1, 2, ReadStatus::Ok, 2, "AAAABBBB"},      {2, 1, ReadStatus::Ok, 1, "BBBB"},
+        {1, 3, ReadStatus::PastEnd, 2, "AAAABBBB"}, {3, 2, ReadStatus::PastEnd, 0, ""},
+        {0, 1, ReadStatus::Failed, 0, ""},          {1, 0, ReadStatus::Failed, 0, ""},
+    };
+    for (const auto& c : cases) {
+        Bytes out(4 * c.records, 'x');
+        std::size_t whole = 99;
+        EXPECT_EQ(file.readRun(c.first, out, whole), c.status) << c.first << " " << c.records;
+        EXPECT_EQ(whole, c.whole) << c.first << " " << c.records;
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(4 * whole)),
+                  bytesOf(c.bytes));
+    }
+    Bytes notWholeRecords(6);
+    std::size_t whole = 0;
+    EXPECT_EQ(file.readRun(1, notWholeRecords, whole), ReadStatus::Failed);
+}
+
 TEST_F(RecordFileTest, ReadWriteCreatesTheFileAndWritesRecords) {
     const fs::path path = folder_.path / "game.sav";
     RecordFile file;

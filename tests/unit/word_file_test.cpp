@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pq {
 namespace {
@@ -65,6 +67,10 @@ TEST(WordFileRecord, TrimmingRemovesTrailingBlanksOnly) {
         {std::string("CA\0SA", 5), std::string("CA\0SA", 5)},
         {"", ""},
         {std::string(32, 'X'), std::string(32, 'X')},
+        {std::string(24, 'X'), std::string(24, 'X')},
+        {std::string(25, 'X'), std::string(25, 'X')},
+        {"CASA    X", "CASA    X"},
+        {std::string(31, ' ') + "X", std::string(31, ' ') + "X"},
     };
     for (const auto& c : cases) {
         std::string field = c.field;
@@ -130,6 +136,77 @@ TEST_F(WordFileTest, FileChangedBetweenTwoGenerationsIsReadAsItNowIs) {
     EXPECT_EQ(record.trimmed(1), "PAO");
     EXPECT_EQ(record.trimmed(2), "P\xC6O");
     EXPECT_EQ(record.trimmed(3), "Padaria");
+}
+
+// Changes record n in place, as another program editing the open file would.
+void rename(const fs::path& path, int n, std::string_view answer) {
+    std::fstream edit(path, std::ios::binary | std::ios::in | std::ios::out);
+    edit.seekp(static_cast<std::streamoff>((n - 1) * WordFileRecord::size));
+    edit << recordBytes(answer, answer, "Um", "Dois", "Tres");
+}
+
+using WordFileReaderTest = WordFileTest;
+
+TEST_F(WordFileReaderTest, ALoneReadTakesOneRecordAndAReadThatFollowsOnTakesTheStretch) {
+    const fs::path path = writeRecords(500);
+    RecordFile file;
+    ASSERT_TRUE(file.open(path, WordFileRecord::size, RecordFile::Access::Read));
+    WordFileReader reader(file);
+    WordFileRecord record;
+    ASSERT_EQ(reader.read(100, record), ReadStatus::Ok);
+    EXPECT_EQ(record.trimmed(1), "N100");
+    rename(path, 101, "NOVO101");
+    ASSERT_EQ(reader.read(101, record), ReadStatus::Ok);
+    EXPECT_EQ(record.trimmed(1), "NOVO101") << "the lone read took record 100 only";
+
+    // Records 102 to 132 came with record 101 and are served as they were; 133 follows on
+    // from 132 and takes the next stretch, as the file now is; 100 lies in neither.
+    const int last = 101 + WordFileReader::stretchRecords - 1;
+    rename(path, 100, "NOVO100");
+    rename(path, last, "NOVO");
+    rename(path, last + 1, "NOVO");
+    const std::vector<std::pair<int, std::string>> asked = {
+        {102, "N102"}, {last, numbered(last)}, {last + 1, "NOVO"}, {100, "NOVO100"}};
+    for (const auto& [n, answer] : asked) {
+        ASSERT_EQ(reader.read(n, record), ReadStatus::Ok) << n;
+        EXPECT_EQ(record.trimmed(1), answer) << n;
+    }
+}
+
+TEST_F(WordFileReaderTest, ADroppedStretchIsReadAgainAsTheFileNowIs) {
+    const fs::path path = writeRecords(500);
+    RecordFile file;
+    ASSERT_TRUE(file.open(path, WordFileRecord::size, RecordFile::Access::Read));
+    WordFileReader reader(file);
+    WordFileRecord record;
+    ASSERT_EQ(reader.read(1, record), ReadStatus::Ok);
+    ASSERT_EQ(reader.read(2, record), ReadStatus::Ok);
+    rename(path, 3, "NOVO");
+    reader.drop();
+    ASSERT_EQ(reader.read(3, record), ReadStatus::Ok);
+    EXPECT_EQ(record.trimmed(1), "NOVO");
+
+    ASSERT_EQ(reader.read(4, record), ReadStatus::Ok);
+    fs::resize_file(path, 2 * WordFileRecord::size);
+    reader.drop();
+    EXPECT_EQ(reader.read(5, record), ReadStatus::PastEnd) << "the file shrank";
+    EXPECT_EQ(record.trimmed(1), "N4") << "the record read before stays as it was";
+}
+
+// The file ends in record 40, then 300 bytes of record 41: a stretch that runs into the end
+// keeps the whole records, and the first record past them reads as it does alone.
+TEST_F(WordFileReaderTest, AStretchThatRunsPastTheEndServesTheWholeRecords) {
+    RecordFile file;
+    ASSERT_TRUE(file.open(writeRecords(40, 300), WordFileRecord::size, RecordFile::Access::Read));
+    WordFileReader reader(file);
+    WordFileRecord record;
+    for (int n = 30; n <= 40; ++n) {
+        ASSERT_EQ(reader.read(n, record), ReadStatus::Ok) << n;
+        EXPECT_EQ(record.trimmed(1), numbered(n));
+    }
+    EXPECT_EQ(reader.read(41, record), ReadStatus::PastEnd);
+    EXPECT_EQ(record.trimmed(1), "N40");
+    EXPECT_EQ(reader.read(0, record), ReadStatus::Failed);
 }
 
 TEST(WordFilePath, LiesInTheProgramFolder) {
