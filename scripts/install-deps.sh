@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config clang-format
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-x11-0
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-x11-0 libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-paratype fonts-urw-base35 console-data wbrazilian zlib1g-dev
     xvfb xdotool openbox x11-utils x11-apps python3

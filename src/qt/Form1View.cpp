@@ -243,8 +243,20 @@ bool Form1View::keyPressed(const QKeyEvent& event) {
 
 void Form1View::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    putBackWhereMaximized();
+}
+
+void Form1View::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        putBackWhereMaximized();
+    }
+}
+
+void Form1View::putBackWhereMaximized() {
     // A window manager that cannot maximize a window of fixed size restores it, to where it lay
-    // before: put it back once where it was maximized.
+    // before: put it back once where it was maximized. The move and the change of state may come
+    // in either order.
     if (maximizedArea_ && !putBack_ && !isMaximized() && geometry() != *maximizedArea_) {
         putBack_ = true;
         setGeometry(*maximizedArea_);

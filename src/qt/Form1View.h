@@ -76,9 +76,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void restore(const QRect& area);
+    void putBackWhereMaximized();
     // Every key the window sees, before its focused control; true when the core cancelled it.
     bool keyPressed(const QKeyEvent& event);
 

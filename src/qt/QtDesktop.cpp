@@ -4,13 +4,16 @@
 #include "qt/GameViews.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <utility>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace pq {
 
@@ -18,6 +21,7 @@ QtDesktop::QtDesktop() {
     // A click on a window of ours that is not in front (the disabled main window under the
     // progress window, say) gives it the keyboard: hand it back.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        staleFocus_ = nullptr;
         const QWidget* window_ = front();
         if (window && window_ && window != window_->windowHandle()) {
             bringFrontForwardSoon();
@@ -91,8 +95,35 @@ void QtDesktop::bringFrontForward(bool raise) {
         raised_ = window;
         window->raise();
     }
-    if (QGuiApplication::focusWindow() != window->windowHandle()) {
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (focus == window->windowHandle()) {
+        return;
+    }
+    if (focus && !focus->isVisible()) {
+        // Once for each window seen holding the focus after it has gone.
+        if (focus != staleFocus_) {
+            staleFocus_ = focus;
+            takeKeyboard(*window);
+        }
+    } else {
         window->activateWindow();
+    }
+}
+
+void QtDesktop::takeKeyboard(QWidget& window) {
+    // Qt sends keys to the window it last saw take the focus. A window that was mapped and hidden
+    // again at once (the progress window of a quick puzzle, on a busy machine) can take it after
+    // it has gone, while the X focus is back on the front window: no focus event comes, and the
+    // keys would go nowhere. Moving the X focus away and back tells Qt where it is.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* connection = x11->connection();
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                            XCB_CURRENT_TIME);
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                            static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    } else {
+        window.activateWindow();
     }
 }
 

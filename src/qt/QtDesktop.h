@@ -7,6 +7,7 @@
 #include <vector>
 
 class QWidget;
+class QWindow;
 
 namespace pq {
 
@@ -49,11 +50,13 @@ private:
     // put the front window back on top with the keyboard.
     void bringFrontForward(bool raise = false);
     void bringFrontForwardSoon();
+    void takeKeyboard(QWidget& window);
 
     GameViews* views_ = nullptr;
     std::vector<const Form*> shownOrder_;
     QWidget* box_ = nullptr;
     QWidget* raised_ = nullptr;
+    QWindow* staleFocus_ = nullptr;
     bool forwardPending_ = false;
 };
 

@@ -196,8 +196,13 @@ class Session:
         self._run(["xdotool", "key", "--delay", "60"] + list(keys))
 
     def click(self, x, y):
-        # --sync would wait for a move that never comes when the pointer is already there.
-        self._run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"])
+        # --sync would wait for a move that never comes when the pointer is already there: wait
+        # for the pointer to be there, then give the window under it a moment to see it come.
+        self._run(["xdotool", "mousemove", str(x), str(y)])
+        self.wait_for(lambda: "X=%d\nY=%d\n" % (x, y) in self._run(
+            ["xdotool", "getmouselocation", "--shell"]), "the pointer at %d, %d" % (x, y))
+        time.sleep(0.15)
+        self._run(["xdotool", "click", "1"])
 
     def screenshot(self, window="root"):
         """The screen, or one window by its id: a root capture shows message boxes black under
@@ -257,7 +262,7 @@ class GameTestCase(unittest.TestCase):
         origin = self.session.client_origin(self.main)
         if self.shot().pixel(200, 300) != CYAN:
             return None
-        time.sleep(0.2)
+        time.sleep(0.5)
         return origin if self.session.client_origin(self.main) == origin else None
 
     def shot(self):
