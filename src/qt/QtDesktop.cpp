@@ -115,8 +115,9 @@ void QtDesktop::takeKeyboard(QWidget& window) {
     // again at once (the progress window of a quick puzzle, on a busy machine) can take it after
     // it has gone, while the X focus is back on the front window: no focus event comes, and the
     // keys would go nowhere. Moving the X focus away and back tells Qt where it is.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && connection) {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
                             XCB_CURRENT_TIME);
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
