@@ -5,6 +5,22 @@
 
 namespace pq {
 
+namespace {
+
+void unite(std::optional<Rect>& into, const Rect& area) {
+    if (!into) {
+        into = area;
+        return;
+    }
+    const int left = std::min(into->left, area.left);
+    const int top = std::min(into->top, area.top);
+    const int right = std::max(into->left + into->width, area.left + area.width);
+    const int bottom = std::max(into->top + into->height, area.top + area.height);
+    into = Rect{left, top, right - left, bottom - top};
+}
+
+} // namespace
+
 Surface::Surface(int width, int height, std::uint8_t background)
     : background_(background), persistent_(width, height, background),
       screen_(width, height, background) {}
@@ -13,7 +29,9 @@ void Surface::clear() {
     std::fill(persistent_.pixels.begin(), persistent_.pixels.end(), background_);
     std::fill(screen_.pixels.begin(), screen_.pixels.end(), background_);
     persistentDrawing_ = true;
-    refreshPending_ = false;
+    transient_.reset();
+    pending_.reset();
+    unite(changes_, whole());
     ++revision_;
 }
 
@@ -21,10 +39,20 @@ Picture& Surface::target() {
     return persistentDrawing_ ? persistent_ : screen_;
 }
 
-void Surface::touched() {
+void Surface::touched(int left, int top, int right, int bottom) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width());
+    bottom = std::min(bottom, height());
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    const Rect area{left, top, right - left, bottom - top};
     if (persistentDrawing_) {
-        refreshPending_ = true;
+        unite(pending_, area);
     } else {
+        unite(transient_, area);
+        unite(changes_, area);
         ++revision_;
     }
 }
@@ -46,12 +74,12 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, std::uint8_t colour) {
     Picture& image = target();
     const int left = std::max(x1, 0);
     const int right = std::min(x2, image.width - 1);
-    if (left <= right) {
-        for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
-            std::fill_n(image.pixels.begin() + image.width * y + left, right - left + 1, colour);
-        }
+    const int top = std::max(y1, 0);
+    const int bottom = std::min(y2, image.height - 1);
+    for (int y = top; left <= right && y <= bottom; ++y) {
+        std::fill_n(image.pixels.begin() + image.width * y + left, right - left + 1, colour);
     }
-    touched();
+    touched(left, top, right + 1, bottom + 1);
 }
 
 void Surface::copy(const Picture& source, int sx, int sy, int width, int height, int dx, int dy) {
@@ -61,35 +89,48 @@ void Surface::copy(const Picture& source, int sx, int sy, int width, int height,
     const int top = std::max({0, -sy, -dy});
     const int right = std::min({width, source.width - sx, image.width - dx});
     const int bottom = std::min({height, source.height - sy, image.height - dy});
-    if (left < right) {
-        for (int y = top; y < bottom; ++y) {
-            const auto from = source.pixels.begin() + source.width * (sy + y) + sx + left;
-            std::copy(from, from + (right - left),
-                      image.pixels.begin() + image.width * (dy + y) + dx + left);
-        }
+    for (int y = top; left < right && y < bottom; ++y) {
+        const auto from = source.pixels.begin() + source.width * (sy + y) + sx + left;
+        std::copy(from, from + (right - left),
+                  image.pixels.begin() + image.width * (dy + y) + dx + left);
     }
-    touched();
+    touched(dx + left, dy + top, dx + right, dy + bottom);
 }
 
 bool Surface::refresh() {
-    if (!refreshPending_) {
+    if (!pending_) {
         return false;
     }
+    // The whole screen is repainted from the persistent image: transient paint goes too.
     screen_.pixels = persistent_.pixels;
-    refreshPending_ = false;
+    unite(changes_, *pending_);
+    if (transient_) {
+        unite(changes_, *transient_);
+    }
+    pending_.reset();
+    transient_.reset();
     ++revision_;
     return true;
 }
 
 void Surface::restore(Rect area) {
+    const int left = std::max(area.left, 0);
+    const int top = std::max(area.top, 0);
     const int right = std::min(area.left + area.width, width());
     const int bottom = std::min(area.top + area.height, height());
-    for (int y = std::max(area.top, 0); y < bottom; ++y) {
-        for (int x = std::max(area.left, 0); x < right; ++x) {
-            screen_.at(x, y) = persistent_.at(x, y);
-        }
+    for (int y = top; left < right && y < bottom; ++y) {
+        const auto row = static_cast<std::ptrdiff_t>(width()) * y;
+        std::copy(persistent_.pixels.begin() + row + left, persistent_.pixels.begin() + row + right,
+                  screen_.pixels.begin() + row + left);
+    }
+    if (left < right && top < bottom) {
+        unite(changes_, Rect{left, top, right - left, bottom - top});
     }
     ++revision_;
+}
+
+std::optional<Rect> Surface::takeScreenChanges() {
+    return std::exchange(changes_, std::nullopt);
 }
 
 } // namespace pq

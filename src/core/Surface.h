@@ -3,6 +3,7 @@
 #include "core/Picture.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace pq {
 
@@ -11,6 +12,8 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // A drawing surface of a window, as the old window system kept one: a persistent image, from
@@ -47,16 +50,27 @@ public:
     const Picture& screenImage() const { return screen_; }
     // Counts every change of the screen image, so a view repaints only when it must.
     std::uint64_t screenRevision() const { return revision_; }
+    // The part of the screen image changed since it was last taken, so a view repaints that
+    // alone.
+    std::optional<Rect> takeScreenChanges();
 
 private:
     Picture& target();
-    void touched();
+    // What a paint touched, clipped to the surface; nothing when it touched nothing.
+    void touched(int left, int top, int right, int bottom);
+    Rect whole() const { return {0, 0, width(), height()}; }
+
+    // The screen parts that differ from the persistent image: transient paint, to be lost at
+    // the next refresh.
+    std::optional<Rect> transient_;
+    // The persistent parts painted since the last refresh.
+    std::optional<Rect> pending_;
+    std::optional<Rect> changes_;
 
     std::uint8_t background_;
     Picture persistent_;
     Picture screen_;
     bool persistentDrawing_ = true;
-    bool refreshPending_ = false;
     std::uint64_t revision_ = 0;
 };
 

@@ -49,7 +49,8 @@ QColor paletteColour(std::uint8_t index) {
 }
 
 QImage loadImage(const QString& name) {
-    return toImage(loadPicture(name)).copy();
+    // In the screen's own format, so that painting it is a plain copy.
+    return toImage(loadPicture(name)).convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon programIcon() {

@@ -3,7 +3,6 @@
 #include "fonts/GameFont.h"
 #include "qt/Assets.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,14 +16,6 @@ void present(QWidget& widget, const Control& control) {
     widget.setGeometry(control.left, control.top, control.width, control.height);
     widget.setVisible(control.visible);
     widget.setEnabled(control.enabled);
-    QPalette palette = QApplication::palette(&widget);
-    if (control.enabled) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            palette.setColor(QPalette::Disabled, r, palette.color(QPalette::Active, r));
-        }
-    }
-    widget.setPalette(palette);
 }
 
 void present(QLabel& widget, const Label& label) {
@@ -34,13 +25,11 @@ void present(QLabel& widget, const Label& label) {
     font.setBold(label.bold);
     font.setStrikeOut(label.strikethrough);
     widget.setFont(font);
+    // A label disabled itself keeps the style's greyed text.
     QPalette palette = widget.palette();
     const QColor colour = label.foreColour ? paletteColour(*label.foreColour) : QColor(Qt::black);
     palette.setColor(QPalette::Active, QPalette::WindowText, colour);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-    if (label.enabled) {
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, colour);
-    }
     widget.setPalette(palette);
 }
 

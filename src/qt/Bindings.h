@@ -14,9 +14,7 @@ class QPushButton;
 namespace pq {
 
 // How every view shows a control of the core: its place, size, visibility, enabled state,
-// caption, font and colours. A control that the core enabled keeps its look while its window is
-// disabled: the old window system greyed only what was disabled itself, and a disabled window
-// only refused input.
+// caption, font and colours.
 void present(QWidget& widget, const Control& control);
 void present(QLabel& widget, const Label& label);
 void present(QPushButton& widget, const Button& button);

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QExposeEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -48,19 +49,6 @@ QRegion exposedRegion(const QExposeEvent& event) {
 
 } // namespace
 
-ShapeView::ShapeView(QWidget* parent, QColor colour, int lineWidth)
-    : QWidget(parent), colour_(colour), lineWidth_(lineWidth) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void ShapeView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(colour_);
-    for (int i = 0; i < lineWidth_; ++i) {
-        painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
-    }
-}
-
 void ClickSpot::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
         clicked) {
@@ -88,7 +76,10 @@ Form1View::Form1View(QtDesktop& desktop, Game& game, Form1& form)
     QPalette background = palette();
     background.setColor(QPalette::Window, paletteColour(colour::cyan));
     setPalette(background);
-    setAutoFillBackground(true);
+    // The window paints all of itself: the surface, and cyan beyond it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    screen_ = QImage(form.surface.width(), form.surface.height(), QImage::Format_RGB32);
+    screen_.fill(paletteColour(colour::cyan));
 
     const QCursor hand = handCursor();
 
@@ -108,8 +99,6 @@ Form1View::Form1View(QtDesktop& desktop, Game& game, Form1& form)
     spot->setCursor(hand);
     spot->clicked = [this] { desktop_.dispatch([this] { form_.Image2_Click(); }); };
     image2_ = Bound<ClickSpot, Area>(spot);
-    shape1_ = Bound<ShapeView, Area>(new ShapeView(this, paletteColour(colour::lightGrey), 2));
-    shape2_ = Bound<ShapeView, Area>(new ShapeView(this, Qt::black, 1));
     command1_ = Bound<QPushButton, Button>(makeButton(this));
     command2_ = Bound<QPushButton, Button>(makeButton(this));
     setTabOrder(command1(), command2());
@@ -134,15 +123,12 @@ void Form1View::sync() {
     const bool fresh = shownInstance_ != form_.instance;
     shownInstance_ = form_.instance;
 
-    setEnabled(form_.enabled);
     image1_.sync(form_.Image1);
     for (int k = 0; k < 10; ++k) {
         label1_[k].sync(form_.Label1[k]);
         label2_[k].sync(form_.Label2[k]);
     }
     image2_.sync(form_.Image2);
-    shape1_.sync(form_.Shape1);
-    shape2_.sync(form_.Shape2);
     command1_.sync(form_.Command1);
     command2_.sync(form_.Command2);
     if (!form_.Timer1.enabled) {
@@ -164,9 +150,7 @@ void Form1View::sync() {
         }
     }
     form_.surface.refresh();
-    if (paintedRevision_ != form_.surface.screenRevision()) {
-        update();
-    }
+    showScreenChanges();
 }
 
 void Form1View::uncovered(const QRect& screenArea) {
@@ -177,13 +161,72 @@ void Form1View::uncovered(const QRect& screenArea) {
 
 void Form1View::restore(const QRect& area) {
     form_.surface.restore({area.left(), area.top(), area.width(), area.height()});
-    update(area);
+    showScreenChanges();
 }
 
-void Form1View::paintEvent(QPaintEvent*) {
+void Form1View::paintNow() {
+    if (const std::optional<QRect> changed = convertScreenChanges()) {
+        repaint(*changed);
+    }
+}
+
+void Form1View::showScreenChanges() {
+    if (const std::optional<QRect> changed = convertScreenChanges()) {
+        update(*changed);
+    }
+}
+
+std::optional<QRect> Form1View::convertScreenChanges() {
+    const std::optional<Rect> changed = form_.surface.takeScreenChanges();
+    if (!changed) {
+        return std::nullopt;
+    }
+    static const std::array<QRgb, vgaPalette.size()> rgb = [] {
+        std::array<QRgb, vgaPalette.size()> table{};
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            table[i] = qRgb(vgaPalette[i].r, vgaPalette[i].g, vgaPalette[i].b);
+        }
+        return table;
+    }();
+    const Picture& screen = form_.surface.screenImage();
+    for (int y = changed->top; y < changed->top + changed->height; ++y) {
+        const std::uint8_t* from =
+            screen.pixels.data() + static_cast<std::ptrdiff_t>(screen.width) * y;
+        auto* to = reinterpret_cast<QRgb*>(screen_.scanLine(y));
+        for (int x = changed->left; x < changed->left + changed->width; ++x) {
+            to[x] = rgb[from[x]];
+        }
+    }
+    return QRect(changed->left, changed->top, changed->width, changed->height);
+}
+
+void Form1View::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintedRevision_ = form_.surface.screenRevision();
-    painter.drawImage(0, 0, toImage(form_.surface.screenImage()));
+    const QRegion asked = event->region();
+    const QRect picture = screen_.rect();
+    for (const QRect& area : asked.intersected(picture)) {
+        painter.drawImage(area.topLeft(), screen_, area);
+    }
+    // Beyond the layout the window is plain cyan.
+    for (const QRect& area : asked.subtracted(picture)) {
+        painter.fillRect(area, paletteColour(colour::cyan));
+    }
+    paintFrames(painter);
+}
+
+void Form1View::paintFrames(QPainter& painter) const {
+    const auto frame = [&painter](const Area& shape, const QColor& colour, int lineWidth) {
+        if (!shape.visible) {
+            return;
+        }
+        painter.setPen(colour);
+        const QRect outline(shape.left, shape.top, shape.width, shape.height);
+        for (int i = 0; i < lineWidth; ++i) {
+            painter.drawRect(outline.adjusted(i, i, -1 - i, -1 - i));
+        }
+    };
+    frame(form_.Shape2, Qt::black, 1);
+    frame(form_.Shape1, paletteColour(colour::lightGrey), 2);
 }
 
 void Form1View::closeEvent(QCloseEvent* event) {
@@ -196,6 +239,11 @@ void Form1View::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {
+    if (refusesInput(*event)) {
+        // Accepted, a shortcut override keeps the key from pressing a button by its access key.
+        event->accept();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
         if (keyPressed(*static_cast<QKeyEvent*>(event))) {
@@ -222,9 +270,29 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool Form1View::refusesInput(const QEvent& event) const {
+    if (form_.enabled) {
+        return false;
+    }
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool Form1View::keyPressed(const QKeyEvent& event) {
-    // A disabled window takes no keys.
-    if (!form_.loaded || !form_.enabled) {
+    if (!form_.loaded) {
         return false;
     }
     bool cancelled = false;

@@ -3,6 +3,7 @@
 #include "core/Forms.h"
 #include "qt/Bindings.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -10,25 +11,13 @@
 #include <cstdint>
 #include <optional>
 
+class QPainter;
 class QPushButton;
 
 namespace pq {
 
 class Game;
 class QtDesktop;
-
-// A rectangle outline drawn over the window, letting clicks through.
-class ShapeView final : public QWidget {
-public:
-    ShapeView(QWidget* parent, QColor colour, int lineWidth);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor colour_;
-    int lineWidth_;
-};
 
 // An image without a picture: it only catches clicks.
 class ClickSpot final : public QWidget {
@@ -51,14 +40,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// Shows the main window: the board surface painted under its controls, every control at its
-// place. It decides nothing: input goes to the core's handlers through the desktop.
+// Shows the main window: the board surface and the layout's frames painted under its controls,
+// every control at its place. It decides nothing: input goes to the core's handlers through the
+// desktop. While the core has the window disabled, it refuses input and looks the same, as the
+// old window system's disabled windows did; a control disabled itself is greyed.
 class Form1View final : public QWidget {
     Q_OBJECT
 public:
     Form1View(QtDesktop& desktop, Game& game, Form1& form);
 
     void sync();
+    // What the core painted reaches the screen now, before any other event is handled.
+    void paintNow();
     // A window that covered this area (screen coordinates) has gone: the screen shows again
     // what the persistent image holds there.
     void uncovered(const QRect& screenArea);
@@ -80,15 +73,24 @@ protected:
 
 private:
     void restore(const QRect& area);
+    // Brings what changed of the core's screen image to the picture painted, and asks for its
+    // repaint.
+    void showScreenChanges();
+    std::optional<QRect> convertScreenChanges();
     void putBackWhereMaximized();
     // Every key the window sees, before its focused control; true when the core cancelled it.
     bool keyPressed(const QKeyEvent& event);
+    // Input to a window the core disabled, which goes no further.
+    bool refusesInput(const QEvent& event) const;
+    // The two frames of the layout, drawn under the controls.
+    void paintFrames(QPainter& painter) const;
 
     QtDesktop& desktop_;
     Game& game_;
     Form1& form_;
     std::uint32_t shownInstance_ = 0;
-    std::uint64_t paintedRevision_ = 0;
+    // The core's screen image in the screen's format, kept up to date where it changes.
+    QImage screen_;
     // Where the window manager maximized the window, once its size is fixed there.
     std::optional<QRect> maximizedArea_;
     bool putBack_ = false;
@@ -98,8 +100,6 @@ private:
     std::array<Bound<NumberLabel, Label>, 10> label1_;
     std::array<Bound<QLabel, Label>, 10> label2_;
     Bound<ClickSpot, Area> image2_;
-    Bound<ShapeView, Area> shape1_;
-    Bound<ShapeView, Area> shape2_;
     Bound<QPushButton, Button> command1_;
     Bound<QPushButton, Button> command2_;
 };

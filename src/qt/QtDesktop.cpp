@@ -205,7 +205,7 @@ void QtDesktop::yield() {
 
 void QtDesktop::paintNow() {
     if (views_) {
-        views_->form1.repaint();
+        views_->form1.paintNow();
     }
 }
 

@@ -157,18 +157,23 @@ TEST_F(MainWindowView, ClosingTheWindowBringsThePictureShow) {
 
 // The old window system greyed only what was disabled itself: a disabled window refuses input
 // and looks the same.
-TEST_F(MainWindowView, ADisabledWindowKeepsItsLook) {
+TEST_F(MainWindowView, ADisabledWindowRefusesInputAndKeepsItsLook) {
+    boardReady(game, desktop);
     game.form1.Label2[0].caption = "Uma pista";
     game.form1.Label2[0].bold = true;
-    game.form1.Label1[3].caption = "3";
-    game.form1.Label1[3].enabled = true;
-    // As "Iniciar" leaves it: the button disabled itself, greyed either way.
-    game.form1.Command2.enabled = false;
     desktop.sync();
     const QImage enabled = view()->grab(QRect(0, 0, 640, 480)).toImage();
     game.form1.enabled = false;
     desktop.sync();
-    ASSERT_FALSE(view()->isEnabled());
+
+    QTest::keyClick(view()->windowHandle(), Qt::Key_3);
+    QTest::keyClick(view()->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    const QPoint label = view()->wordNumber(5)->geometry().center();
+    QTest::mouseClick(view()->windowHandle(), Qt::LeftButton, {}, label);
+    QTest::qWait(150);
+    EXPECT_EQ(game.state.SelectedWord, noWordSelected);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no New question";
+
     const QImage disabled = view()->grab(QRect(0, 0, 640, 480)).toImage();
     for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
@@ -178,6 +183,16 @@ TEST_F(MainWindowView, ADisabledWindowKeepsItsLook) {
             }
         }
     }
+}
+
+// The solution reveal paints and then waits without handling any event.
+TEST_F(MainWindowView, PaintNowShowsWhatTheCorePaintedAtOnce) {
+    Surface& surface = game.form1.surface;
+    surface.setPersistentDrawing(false);
+    surface.fillBox(100, 100, 107, 111, colour::black);
+    desktop.paintNow();
+    EXPECT_EQ(QColor(view()->grab(QRect(100, 100, 8, 12)).toImage().pixel(3, 5)),
+              QColor(Qt::black));
 }
 
 TEST_F(MainWindowView, ADisabledWindowIgnoresItsCloseBox) {

@@ -57,7 +57,7 @@ TEST_F(RecordWindowView, StandsAtItsPlaceWithItsControlsAndTheFocusInTheNameBox)
     EXPECT_EQ(view->messageLine()->text(), QStringLiteral("Meus Parabéns!!!  Digite seu nome."));
     EXPECT_EQ(view->minutesBox()->text(), QStringLiteral("12"));
     EXPECT_FALSE(view->continueButton()->isEnabled());
-    EXPECT_FALSE(views.form1.isEnabled());
+    EXPECT_FALSE(game.form1.enabled);
 }
 
 TEST_F(RecordWindowView, TypingSavesTheNameKeystrokeByKeystrokeAndRefusesWhatItCannotStore) {
