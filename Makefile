@@ -1,11 +1,11 @@
 # The two commands a player or developer needs: `make run` and `make test`.
 BUILD := build
-# The same sources built with clang under AddressSanitizer and UndefinedBehaviorSanitizer:
-# every test runs in it too.
+# The same sources built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, with
+# the fuzzers: every test runs in it too.
 SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
 
-.PHONY: run test configure configure-sanitize deps assets bench clean
+.PHONY: run test configure configure-sanitize deps assets bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,6 +27,10 @@ test: configure configure-sanitize
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Each fuzzer for PQ_FUZZ_SECONDS (60 unless configured), from its corpus in tests/fuzz/corpus.
+fuzz: configure-sanitize
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz
 
 assets: configure
 	cmake --build $(BUILD) --target assets
