@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config clang-format
+    clang libclang-rt-14-dev llvm
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-x11-0 libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-paratype fonts-urw-base35 console-data wbrazilian zlib1g-dev

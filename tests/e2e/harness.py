@@ -7,6 +7,7 @@ stacking and focus through xprop.
 """
 
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -21,6 +22,9 @@ RECORD_CAPTION = "                  Recorde de Tempo "
 CYAN = (0, 255, 255)
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
+# What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer print first, in the
+# sanitizer build.
+SANITIZER_REPORT = re.compile(r"ERROR: \w+Sanitizer|runtime error:")
 WORD_COLOURS = [(0, 0, 128), (0, 128, 0), (128, 0, 0), (128, 0, 128), (128, 128, 0),
                 (0, 0, 255), (0, 255, 0), (255, 0, 0), (255, 0, 255), (255, 255, 0)]
 
@@ -227,6 +231,15 @@ class Session:
     def wait_exit(self, timeout=10.0):
         return self.game.wait(timeout=timeout)
 
+    def sanitizer_report(self):
+        """The report of a sanitizer in the game's output so far, if it printed one."""
+        if not self._log:
+            return None
+        with open(self._log.name, "rb") as f:
+            output = f.read().decode(errors="replace")
+        match = SANITIZER_REPORT.search(output)
+        return output[match.start():] if match else None
+
     def close(self):
         for process in self._others + [self.game, self._wm, self._xvfb]:
             if process and process.poll() is None:
@@ -248,8 +261,14 @@ class GameTestCase(unittest.TestCase):
             self.fail("PQ_GAME and PQ_WORD_FILE must name the built game and its word file")
         self.session = Session()
         self.addCleanup(self.session.close)
+        self.addCleanup(self.expect_no_sanitizer_report)
         self.session.start_game(self.word_file)
         self.find_main_window()
+
+    def expect_no_sanitizer_report(self):
+        report = self.session.sanitizer_report()
+        if report:
+            self.fail("the game's sanitizers reported:\n" + report)
 
     def find_main_window(self):
         self.main = self.session.find_window(MAIN_CAPTION)

@@ -74,6 +74,38 @@ public:
     }
 };
 
+// A time of day that goes round at midnight and moves on by `step` at each reading. `elapsed`
+// runs on, so that a test can tell the seconds between two readings whatever midnights lie
+// between them.
+class DayClock final : public Clock {
+public:
+    static constexpr double secondsPerDay = 86400.0;
+
+    double timeOfDay = 0.0;
+    double step = 0.0;
+    double elapsed = 0.0;
+    double lastReading = 0.0; // elapsed at the last reading
+    int readings = 0;
+    int midnights = 0;
+
+    double secondsSinceMidnight() override {
+        const double reading = timeOfDay;
+        lastReading = elapsed;
+        ++readings;
+        advance(step);
+        return reading;
+    }
+
+    void advance(double seconds) {
+        elapsed += seconds;
+        timeOfDay += seconds;
+        while (timeOfDay >= secondsPerDay) {
+            timeOfDay -= secondsPerDay;
+            ++midnights;
+        }
+    }
+};
+
 // Gives the scripted draws first, then a fixed pseudo-random sequence, so a test sets the draws
 // that matter and the rest still ends.
 class ScriptedRandom final : public Random {

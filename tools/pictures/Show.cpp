@@ -61,8 +61,11 @@ void skyBands(QImage& picture, const QRect& rect, const std::vector<QRgb>& colou
 void stars(QImage& picture, const QRect& rect, int count, std::uint32_t seed) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
-        const QPoint at(rect.left() + rng.below(rect.width()),
-                        rect.top() + rng.below(rect.height()));
+        // One draw a statement: the arguments of a call come in the compiler's order, and the
+        // committed pictures were drawn row first.
+        const int y = rect.top() + rng.below(rect.height());
+        const int x = rect.left() + rng.below(rect.width());
+        const QPoint at(x, y);
         const int kind = rng.below(10);
         const QRgb colour = kind < 6   ? palette::White
                             : kind < 8 ? palette::LightGrey
