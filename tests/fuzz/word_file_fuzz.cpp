@@ -50,7 +50,7 @@ void checkReader(const Bytes& bytes) {
               "a record holds the file's bytes");
         for (int f = 1; f <= WordFileRecord::fieldCount; ++f) {
             const std::string_view field = record.field(f);
-            const std::string trimmed = record.trimmed(f);
+            const std::string_view trimmed = record.trimmed(f);
             check(field.size() == WordFileRecord::fieldWidth[f - 1], "a field has its width");
             check(field.starts_with(trimmed), "trimming keeps the start of a field");
             check(field.substr(trimmed.size()).find_first_not_of(' ') == std::string_view::npos,
