@@ -5,15 +5,18 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
 
-.PHONY: run test configure configure-sanitize deps assets bench fuzz clean
+.PHONY: run test configure configure-sanitize deps test-deps assets bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
 
+test-deps:
+	@bash scripts/install-deps.sh test
+
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
-configure-sanitize: deps
+configure-sanitize: test-deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DPQ_SANITIZE=ON
 
@@ -22,7 +25,7 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target palavras-quadrilo word-file
 	$(BUILD)/palavras-quadrilo
 
-test: configure configure-sanitize
+test: test-deps configure configure-sanitize
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
@@ -35,7 +38,7 @@ fuzz: configure-sanitize
 assets: configure
 	cmake --build $(BUILD) --target assets
 
-bench: configure
+bench: test-deps configure
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 
 clean:
