@@ -325,7 +325,13 @@ void Form1View::putBackWhereMaximized() {
     // A window manager that cannot maximize a window of fixed size restores it, to where it lay
     // before: put it back once where it was maximized. The move and the change of state may come
     // in either order.
-    if (maximizedArea_ && !putBack_ && !isMaximized() && geometry() != *maximizedArea_) {
+    if (!maximizedArea_ || putBack_) {
+        return;
+    }
+    if (isMaximized()) {
+        // The move to the maximized place may come after the first expose.
+        maximizedArea_ = geometry();
+    } else if (geometry() != *maximizedArea_) {
         putBack_ = true;
         setGeometry(*maximizedArea_);
     }
