@@ -6,8 +6,11 @@ presses and clicks through xdotool, the screen's pixels through xwd and the wind
 stacking and focus through xprop.
 """
 
+import ctypes
+import ctypes.util
 import os
 import re
+import select
 import shutil
 import struct
 import subprocess
@@ -142,6 +145,10 @@ class Session:
 
     def start_game(self, word_file=None):
         """Starts the game beside the shipped word file, or beside word_file's bytes."""
+        # A new file, not the old one written over: an earlier run's process may still be
+        # leaving it.
+        if os.path.exists(self.path("palavras-quadrilo")):
+            os.remove(self.path("palavras-quadrilo"))
         shutil.copy(GAME, self.path("palavras-quadrilo"))
         if word_file is None:
             shutil.copy(WORD_FILE, self.path("Quadrilo"))
@@ -149,6 +156,8 @@ class Session:
             with open(self.path("Quadrilo"), "wb") as f:
                 f.write(word_file)
         # A file, not a pipe: nobody reads the game's messages while it runs.
+        if self._log:
+            self._log.close()
         self._log = open(os.path.join(self.folder, "game.log"), "wb")
         self.game = subprocess.Popen([os.path.join(self.folder, "palavras-quadrilo")],
                                      cwd=self.folder, env=self.env,
@@ -177,10 +186,15 @@ class Session:
 
     def active(self):
         """The caption of the window that has the keyboard."""
+        window = self.active_window()
+        return self.window_name(window) if window else None
+
+    def active_window(self):
+        """The id of the window that has the keyboard, or None."""
         out = self._run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False)
         ids = out.partition("#")[2].split(",")
         window = int(ids[0].strip(), 16) if ids and ids[0].strip() else 0
-        return self.window_name(window) if window else None
+        return window or None
 
     def client_origin(self, window):
         """The top left corner of a window's client area on the screen."""
@@ -248,6 +262,111 @@ class Session:
         if self._log:
             self._log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("l", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("client", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+class WindowManagerMessages:
+    """What a window manager asks of a window, sent as it sends it: the close box
+    (_NET_CLOSE_WINDOW) and the ping (_NET_WM_PING) that tells a window that stopped answering."""
+
+    CLIENT_MESSAGE = 33
+    STRUCTURE_NOTIFY = 1 << 17
+    SUBSTRUCTURE_NOTIFY = 1 << 19
+    SUBSTRUCTURE_REDIRECT = 1 << 20
+
+    def __init__(self, display):
+        self._x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self._x.XOpenDisplay.restype = ctypes.c_void_p
+        self._x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x.XInternAtom.restype = ctypes.c_ulong
+        self._x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self._x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self._x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self._x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                       ctypes.c_long, ctypes.POINTER(_Event)]
+        self._x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self._x.XFlush.argtypes = [ctypes.c_void_p]
+        self._x.XPending.argtypes = [ctypes.c_void_p]
+        self._x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Event)]
+        self._x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        self._x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # A window may go between its search and a message to it: Xlib's default handler would
+        # end this process.
+        self._failed = False
+        self._on_error = _ERROR_HANDLER(self._error)
+        self._x.XSetErrorHandler(self._on_error)
+        self._display = self._x.XOpenDisplay(display.encode())
+        if not self._display:
+            raise RuntimeError("cannot open display " + display)
+        self._root = self._x.XDefaultRootWindow(self._display)
+        # Qt sends its answer to a ping to the root window for those that watch its structure.
+        self._x.XSelectInput(self._display, self._root, self.STRUCTURE_NOTIFY)
+        self._stamp = 0
+
+    def _error(self, display, error):
+        self._failed = True
+        return 0
+
+    def _atom(self, name):
+        return self._x.XInternAtom(self._display, name.encode(), 0)
+
+    def _send(self, to, window, message_type, values, mask):
+        event = _Event()
+        event.client.type = self.CLIENT_MESSAGE
+        event.client.window = window
+        event.client.message_type = message_type
+        event.client.format = 32
+        for i, value in enumerate(values):
+            event.client.l[i] = value
+        self._x.XSendEvent(self._display, to, 0, mask, ctypes.byref(event))
+        self._x.XFlush(self._display)
+
+    def close_box(self, window):
+        """A click on the window's close box, as a pager asks it of the window manager."""
+        self._send(self._root, window, self._atom("_NET_CLOSE_WINDOW"), [0, 2],
+                   self.SUBSTRUCTURE_NOTIFY | self.SUBSTRUCTURE_REDIRECT)
+
+    def answers(self, window, timeout):
+        """Whether the window's program answers a ping within timeout seconds; False at once
+        for a window that is gone."""
+        self._stamp += 1
+        ping = self._atom("_NET_WM_PING")
+        self._failed = False
+        self._send(window, window, self._atom("WM_PROTOCOLS"), [ping, self._stamp, window], 0)
+        self._x.XSync(self._display, 0)
+        if self._failed:
+            return False
+        end = time.monotonic() + timeout
+        event = _Event()
+        while True:
+            while self._x.XPending(self._display):
+                self._x.XNextEvent(self._display, ctypes.byref(event))
+                if (event.type == self.CLIENT_MESSAGE and event.client.l[0] == ping and
+                        event.client.l[1] == self._stamp and event.client.l[2] == window):
+                    return True
+            left = end - time.monotonic()
+            if left <= 0:
+                return False
+            select.select([self._x.XConnectionNumber(self._display)], [], [], left)
+
+    def close(self):
+        if self._display:
+            self._x.XCloseDisplay(self._display)
+            self._display = None
 
 
 class GameTestCase(unittest.TestCase):

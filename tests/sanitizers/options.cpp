@@ -4,7 +4,7 @@
 extern "C" {
 
 const char* __asan_default_options() {
-    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1";
+    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:handle_abort=1";
 }
 
 const char* __ubsan_default_options() {
