@@ -292,6 +292,8 @@ TEST_F(Soak, TenThousandGamesInARowEndAndKeepTheProcessFlat) {
                 midnightWhilePlayed, firstThousand.peakKiB, lastThousand.peakKiB,
                 firstThousand.heapBytes, lastThousand.heapBytes);
     EXPECT_EQ(finished + timeLimits, games);
+    // The shipped word file stalls some 0.6 times in 10,000 generations (bench/dead_ends).
+    EXPECT_LE(timeLimits, 3);
     EXPECT_GT(midnightWhileMade, 0);
     EXPECT_GT(midnightWhilePlayed, 0);
     // The game holds the same things after every game, give or take the length of a few
