@@ -83,6 +83,7 @@ class Storm(unittest.TestCase):
         if self.session.game:
             with open(self.session.path("game.log"), "rb") as f:
                 log = f.read().decode(errors="replace")[-4000:]
+            log = self.session.sanitizer_report() or log
         self.fail("storm seed %d, run %d (%s): %s\n%s" % (
             self.seed, len(self.runs), self.runs[-1] if self.runs else "-", what, log))
 
