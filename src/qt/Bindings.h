@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Controls.h"
+#include "core/Forms.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,6 +21,13 @@ void present(QLabel& widget, const Label& label);
 void present(QPushButton& widget, const Button& button);
 void present(QProgressBar& widget, const ProgressBar& bar);
 void present(QLineEdit& widget, const TextBox& box);
+
+// Whether an event of a control may reach the core: none while the control or its window is
+// hidden or disabled there, whatever route Qt took to it (an access key seen by another window,
+// the delayed click of an access key pressed before the window was disabled).
+inline bool raisesEvents(const Form& form, const Control& control) {
+    return form.loaded && form.visible && form.enabled && control.visible && control.enabled;
+}
 
 // A widget bound to the data of one control: sync() touches the widget only when the data
 // changed since it was last shown, so that a view brought up to date often costs little.

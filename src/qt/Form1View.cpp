@@ -88,7 +88,11 @@ Form1View::Form1View(QtDesktop& desktop, Game& game, Form1& form)
     for (int k = 0; k < 10; ++k) {
         auto* label = makeLabel<NumberLabel>(this);
         label->setCursor(hand);
-        label->clicked = [this, k] { desktop_.dispatch([this, k] { form_.Label1_Click(k); }); };
+        label->clicked = [this, k] {
+            if (raisesEvents(form_, form_.Label1[k])) {
+                desktop_.dispatch([this, k] { form_.Label1_Click(k); });
+            }
+        };
         label1_[k] = Bound<NumberLabel, Label>(label);
     }
     for (auto& label : label2_) {
@@ -97,16 +101,26 @@ Form1View::Form1View(QtDesktop& desktop, Game& game, Form1& form)
     }
     auto* spot = new ClickSpot(this);
     spot->setCursor(hand);
-    spot->clicked = [this] { desktop_.dispatch([this] { form_.Image2_Click(); }); };
+    spot->clicked = [this] {
+        if (raisesEvents(form_, form_.Image2)) {
+            desktop_.dispatch([this] { form_.Image2_Click(); });
+        }
+    };
     image2_ = Bound<ClickSpot, Area>(spot);
     command1_ = Bound<QPushButton, Button>(makeButton(this));
     command2_ = Bound<QPushButton, Button>(makeButton(this));
     setTabOrder(command1(), command2());
 
-    connect(command1(), &QPushButton::clicked, this,
-            [this] { desktop_.dispatch([this] { form_.Command1_Click(); }); });
-    connect(command2(), &QPushButton::clicked, this,
-            [this] { desktop_.dispatch([this] { form_.Command2_Click(); }); });
+    connect(command1(), &QPushButton::clicked, this, [this] {
+        if (raisesEvents(form_, form_.Command1)) {
+            desktop_.dispatch([this] { form_.Command1_Click(); });
+        }
+    });
+    connect(command2(), &QPushButton::clicked, this, [this] {
+        if (raisesEvents(form_, form_.Command2)) {
+            desktop_.dispatch([this] { form_.Command2_Click(); });
+        }
+    });
     connect(&timer1_, &QTimer::timeout, this,
             [this] { desktop_.dispatch([this] { form_.Timer1_Timer(); }); });
 

@@ -185,6 +185,35 @@ TEST_F(MainWindowView, ADisabledWindowRefusesInputAndKeepsItsLook) {
     }
 }
 
+// Qt may still click a button the core has disabled: an access key pressed just before, whose
+// click comes a moment later, or one seen by another of our windows.
+TEST_F(MainWindowView, NoRouteClicksAControlOfADisabledWindow) {
+    boardReady(game, desktop);
+    bool asked = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&asked] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            asked = true;
+            box->close();
+        }
+    });
+    closer.start(50);
+    view()->command1()->animateClick();
+    game.form1.enabled = false;
+    desktop.sync();
+    view()->command1()->click();
+    view()->wordNumber(5)->clicked();
+    QTest::qWait(200);
+    EXPECT_FALSE(asked) << "no New question";
+    EXPECT_EQ(game.state.SelectedWord, noWordSelected);
+
+    game.form1.enabled = true;
+    game.form1.Label1[5].enabled = false;
+    desktop.sync();
+    view()->wordNumber(5)->clicked();
+    EXPECT_EQ(game.state.SelectedWord, noWordSelected) << "nor a disabled word number";
+}
+
 // The solution reveal paints and then waits without handling any event.
 TEST_F(MainWindowView, PaintNowShowsWhatTheCorePaintedAtOnce) {
     Surface& surface = game.form1.surface;
