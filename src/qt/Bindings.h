@@ -23,8 +23,7 @@ void present(QProgressBar& widget, const ProgressBar& bar);
 void present(QLineEdit& widget, const TextBox& box);
 
 // Whether an event of a control may reach the core: none while the control or its window is
-// hidden or disabled there, whatever route Qt took to it (an access key seen by another window,
-// the delayed click of an access key pressed before the window was disabled).
+// hidden or disabled there.
 inline bool raisesEvents(const Form& form, const Control& control) {
     return form.loaded && form.visible && form.enabled && control.visible && control.enabled;
 }

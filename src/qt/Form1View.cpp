@@ -111,16 +111,8 @@ Form1View::Form1View(QtDesktop& desktop, Game& game, Form1& form)
     command2_ = Bound<QPushButton, Button>(makeButton(this));
     setTabOrder(command1(), command2());
 
-    connect(command1(), &QPushButton::clicked, this, [this] {
-        if (raisesEvents(form_, form_.Command1)) {
-            desktop_.dispatch([this] { form_.Command1_Click(); });
-        }
-    });
-    connect(command2(), &QPushButton::clicked, this, [this] {
-        if (raisesEvents(form_, form_.Command2)) {
-            desktop_.dispatch([this] { form_.Command2_Click(); });
-        }
-    });
+    desktop_.onClick(*command1(), form_, form_.Command1, [this] { form_.Command1_Click(); });
+    desktop_.onClick(*command2(), form_, form_.Command2, [this] { form_.Command2_Click(); });
     connect(&timer1_, &QTimer::timeout, this,
             [this] { desktop_.dispatch([this] { form_.Timer1_Timer(); }); });
 

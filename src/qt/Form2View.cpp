@@ -54,16 +54,8 @@ Form2View::Form2View(QtDesktop& desktop, Game& game, Form2& form)
             }
         });
     });
-    connect(continueButton(), &QPushButton::clicked, this, [this] {
-        if (raisesEvents(form_, form_.Command1)) {
-            desktop_.dispatch([this] { form_.Command1_Click(); });
-        }
-    });
-    connect(quitButton(), &QPushButton::clicked, this, [this] {
-        if (raisesEvents(form_, form_.Command2)) {
-            desktop_.dispatch([this] { form_.Command2_Click(); });
-        }
-    });
+    desktop_.onClick(*continueButton(), form_, form_.Command1, [this] { form_.Command1_Click(); });
+    desktop_.onClick(*quitButton(), form_, form_.Command2, [this] { form_.Command2_Click(); });
 }
 
 void Form2View::sync() {

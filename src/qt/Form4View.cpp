@@ -39,11 +39,8 @@ Form4View::Form4View(QtDesktop& desktop, Form4& form)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), desktop_(desktop), form_(form),
       label1_(plainLabel(this)), bar_(textlessBar(this)), command1_(autoDefaultButton(this)) {
     setWindowTitle(QStringLiteral("Form4"));
-    connect(command1_.widget(), &QPushButton::clicked, this, [this] {
-        if (raisesEvents(form_, form_.Command1)) {
-            desktop_.dispatch([this] { form_.Command1_Click(); });
-        }
-    });
+    desktop_.onClick(*command1_.widget(), form_, form_.Command1,
+                     [this] { form_.Command1_Click(); });
 }
 
 void Form4View::sync() {

@@ -1,6 +1,7 @@
 #include "qt/QtDesktop.h"
 
 #include "core/Game.h"
+#include "qt/Bindings.h"
 #include "qt/GameViews.h"
 
 #include <QApplication>
@@ -47,6 +48,16 @@ void QtDesktop::dispatch(const std::function<void()>& handler) {
     }
     handler();
     sync();
+}
+
+void QtDesktop::onClick(QAbstractButton& button, const Form& form, const Control& control,
+                        std::function<void()> handler) {
+    connect(&button, &QAbstractButton::clicked, &button,
+            [this, &form, &control, handler = std::move(handler)] {
+                if (raisesEvents(form, control)) {
+                    dispatch(handler);
+                }
+            });
 }
 
 void QtDesktop::sync() {

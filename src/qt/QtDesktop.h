@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 class QWindow;
 
@@ -13,6 +14,7 @@ namespace pq {
 
 class Form;
 class GameViews;
+struct Control;
 
 // The desktop the core runs on, and the one place that knows about windows as the window
 // manager sees them: which of ours is in front and has the keyboard (the one the core showed
@@ -26,6 +28,12 @@ public:
 
     // Runs a handler of the core, then shows what it changed.
     void dispatch(const std::function<void()>& handler);
+    // Dispatches the control's click handler at each click of its button that the core lets
+    // through: none while the control or its window is hidden or disabled there, whatever route
+    // Qt took (an access key seen by another of our windows, the delayed click of an access key
+    // pressed before the window was disabled).
+    void onClick(QAbstractButton& button, const Form& form, const Control& control,
+                 std::function<void()> handler);
     void sync();
 
     GameViews* views() const { return views_; }
