@@ -32,7 +32,6 @@ void Surface::clear() {
     transient_.reset();
     pending_.reset();
     unite(changes_, whole());
-    ++revision_;
 }
 
 Picture& Surface::target() {
@@ -53,7 +52,6 @@ void Surface::touched(int left, int top, int right, int bottom) {
     } else {
         unite(transient_, area);
         unite(changes_, area);
-        ++revision_;
     }
 }
 
@@ -109,7 +107,6 @@ bool Surface::refresh() {
     }
     pending_.reset();
     transient_.reset();
-    ++revision_;
     return true;
 }
 
@@ -126,7 +123,6 @@ void Surface::restore(Rect area) {
     if (left < right && top < bottom) {
         unite(changes_, Rect{left, top, right - left, bottom - top});
     }
-    ++revision_;
 }
 
 std::optional<Rect> Surface::takeScreenChanges() {

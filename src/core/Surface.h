@@ -48,8 +48,6 @@ public:
 
     const Picture& persistentImage() const { return persistent_; }
     const Picture& screenImage() const { return screen_; }
-    // Counts every change of the screen image, so a view repaints only when it must.
-    std::uint64_t screenRevision() const { return revision_; }
     // The part of the screen image changed since it was last taken, so a view repaints that
     // alone.
     std::optional<Rect> takeScreenChanges();
@@ -71,7 +69,6 @@ private:
     Picture persistent_;
     Picture screen_;
     bool persistentDrawing_ = true;
-    std::uint64_t revision_ = 0;
 };
 
 } // namespace pq

@@ -71,17 +71,17 @@ TEST_F(Blink, TheMarkFollowsTheCursorPastSolvedCells) {
 TEST_F(Blink, NothingBlinksOnAMarginCell) {
     makeBoardReady();
     s.BlinkOn = true;
-    const std::uint64_t revision = form1.surface.screenRevision();
+    form1.surface.takeScreenChanges();
     ticks(3, 0, 0);
-    EXPECT_EQ(form1.surface.screenRevision(), revision);
+    EXPECT_FALSE(form1.surface.takeScreenChanges()) << "nothing reached the screen";
     EXPECT_TRUE(s.BlinkOn);
 
     select(5);
     type("SOX");
     ASSERT_EQ(cursor(), std::pair(21, 26));
-    const std::uint64_t afterCheck = form1.surface.screenRevision();
+    form1.surface.takeScreenChanges();
     ticks(3, 0, 0);
-    EXPECT_EQ(form1.surface.screenRevision(), afterCheck);
+    EXPECT_FALSE(form1.surface.takeScreenChanges()) << "nothing reached the screen";
 }
 
 } // namespace

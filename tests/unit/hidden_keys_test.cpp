@@ -218,7 +218,7 @@ TEST_P(DigitCombination, CountsWords1To9AsSolvedAndMovesTheStartBack) {
     const DigitCase& c = GetParam();
     makeBoardReady();
     clock.now = 50000.0;
-    const std::uint64_t revision = form1.surface.screenRevision();
+    form1.surface.takeScreenChanges();
     keyDown(c.key, shiftCtrlAlt);
 
     EXPECT_DOUBLE_EQ(s.StartTime, 50000.0 - c.secondsBack);
@@ -227,7 +227,7 @@ TEST_P(DigitCombination, CountsWords1To9AsSolvedAndMovesTheStartBack) {
         EXPECT_FALSE(s.WordPending[k]) << k;
         EXPECT_FALSE(form1.Label2[k].foreColour.has_value()) << k;
     }
-    EXPECT_EQ(form1.surface.screenRevision(), revision);
+    EXPECT_FALSE(form1.surface.takeScreenChanges()) << "nothing reached the screen";
     EXPECT_TRUE(form1.Timer1.enabled);
 }
 

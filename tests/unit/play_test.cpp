@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Play, KeysDoNothingBeforeTheBoardIsReady) {
     s.BlinkOn = true;
-    const std::uint64_t revision = form1.surface.screenRevision();
+    form1.surface.takeScreenChanges();
     for (const int code : {int{'3'}, int{'A'}, int{'+'}, 3}) {
         EXPECT_EQ(press(code), code);
     }
@@ -84,7 +84,7 @@ TEST_F(Play, KeysDoNothingBeforeTheBoardIsReady) {
     EXPECT_EQ(s.TypedLetters, "");
     EXPECT_EQ(s.ClueSet, 0);
     EXPECT_TRUE(s.BlinkOn);
-    EXPECT_EQ(form1.surface.screenRevision(), revision);
+    EXPECT_FALSE(form1.surface.takeScreenChanges()) << "nothing reached the screen";
     EXPECT_EQ(form1.Label2[0].caption, "");
 }
 
@@ -100,9 +100,9 @@ TEST_F(Play, AClickOnAWordNumberSelectsThatWord) {
 
 TEST_F(Play, ALetterWithNoWordSelectedChangesNothing) {
     makeBoardReady();
-    const std::uint64_t revision = form1.surface.screenRevision();
+    form1.surface.takeScreenChanges();
     type("Aa");
-    EXPECT_EQ(form1.surface.screenRevision(), revision);
+    EXPECT_FALSE(form1.surface.takeScreenChanges()) << "nothing reached the screen";
 
     solve(5);
     const Picture before = screen();
