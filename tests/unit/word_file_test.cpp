@@ -145,14 +145,20 @@ void rename(const fs::path& path, int n, std::string_view answer) {
     edit << recordBytes(answer, answer, "Um", "Dois", "Tres");
 }
 
-using WordFileReaderTest = WordFileTest;
+class WordFileReaderTest : public WordFileTest {
+protected:
+    void open(const fs::path& path) {
+        ASSERT_TRUE(file.open(path, WordFileRecord::size, RecordFile::Access::Read));
+    }
+
+    RecordFile file;
+    WordFileReader reader{file};
+    WordFileRecord record;
+};
 
 TEST_F(WordFileReaderTest, ALoneReadTakesOneRecordAndAReadThatFollowsOnTakesTheStretch) {
     const fs::path path = writeRecords(500);
-    RecordFile file;
-    ASSERT_TRUE(file.open(path, WordFileRecord::size, RecordFile::Access::Read));
-    WordFileReader reader(file);
-    WordFileRecord record;
+    open(path);
     ASSERT_EQ(reader.read(100, record), ReadStatus::Ok);
     EXPECT_EQ(record.trimmed(1), "N100");
     rename(path, 101, "NOVO101");
@@ -175,10 +181,7 @@ TEST_F(WordFileReaderTest, ALoneReadTakesOneRecordAndAReadThatFollowsOnTakesTheS
 
 TEST_F(WordFileReaderTest, ADroppedStretchIsReadAgainAsTheFileNowIs) {
     const fs::path path = writeRecords(500);
-    RecordFile file;
-    ASSERT_TRUE(file.open(path, WordFileRecord::size, RecordFile::Access::Read));
-    WordFileReader reader(file);
-    WordFileRecord record;
+    open(path);
     ASSERT_EQ(reader.read(1, record), ReadStatus::Ok);
     ASSERT_EQ(reader.read(2, record), ReadStatus::Ok);
     rename(path, 3, "NOVO");
@@ -196,10 +199,7 @@ TEST_F(WordFileReaderTest, ADroppedStretchIsReadAgainAsTheFileNowIs) {
 // The file ends in record 40, then 300 bytes of record 41: a stretch that runs into the end
 // keeps the whole records, and the first record past them reads as it does alone.
 TEST_F(WordFileReaderTest, AStretchThatRunsPastTheEndServesTheWholeRecords) {
-    RecordFile file;
-    ASSERT_TRUE(file.open(writeRecords(40, 300), WordFileRecord::size, RecordFile::Access::Read));
-    WordFileReader reader(file);
-    WordFileRecord record;
+    open(writeRecords(40, 300));
     for (int n = 30; n <= 40; ++n) {
         ASSERT_EQ(reader.read(n, record), ReadStatus::Ok) << n;
         EXPECT_EQ(record.trimmed(1), numbered(n));
