@@ -63,9 +63,7 @@ public:
     }
 
     Trial play(std::uint64_t seed) {
-        game_.unload(game_.form1);
-        game_.load(game_.form1);
-        game_.show(game_.form1);
+        game_.reload(game_.form1);
         clock_.setSeed(seed);
         trial_ = {};
         placed_ = game_.state.WordRecord;

@@ -82,11 +82,7 @@ public:
 
     // A new puzzle, as after the player's "&Novo".
     void reload() {
-        desktop_.dispatch([this] {
-            game_.unload(game_.form1);
-            game_.load(game_.form1);
-            game_.show(game_.form1);
-        });
+        desktop_.dispatch([this] { game_.reload(game_.form1); });
         QCoreApplication::processEvents();
     }
 

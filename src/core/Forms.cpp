@@ -64,9 +64,7 @@ void Form1::Command1_Click() {
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    game_.unload(*this);
-    game_.load(*this);
-    game_.show(*this);
+    game_.reload(*this);
 }
 
 void Form1::Command2_Click() {
@@ -130,15 +128,11 @@ void Form2::Text1_Change() {
 void Form2::Command1_Click() {
     game_.files.close(game_.state.FileNumber);
     game_.unload(*this);
-    game_.unload(game_.form1);
-    game_.load(game_.form1);
-    game_.show(game_.form1);
+    game_.reload(game_.form1);
 }
 
 void Form2::Form_Unload() {
-    game_.unload(game_.form1);
-    game_.load(game_.form1);
-    game_.show(game_.form1);
+    game_.reload(game_.form1);
     game_.files.close(game_.state.FileNumber);
 }
 

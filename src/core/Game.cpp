@@ -49,6 +49,12 @@ void Game::show(Form& form) {
     desktop.windowShown(form);
 }
 
+void Game::reload(Form& form) {
+    unload(form);
+    load(form);
+    show(form);
+}
+
 void Game::endProgram() {
     if (ended_) {
         return;

@@ -46,6 +46,9 @@ public:
     void load(Form& form);
     void unload(Form& form);
     void show(Form& form);
+    // Unloads the window and shows it again freshly loaded, as the game brings the main window
+    // back to its starting state.
+    void reload(Form& form);
 
     // Ends the program at once: every open file is closed and no unload handler runs. The
     // caller returns straight after.

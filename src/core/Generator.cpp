@@ -360,9 +360,7 @@ void Game::GenerateCrossword() {
         }
         files.close(state.FileNumber);
         unload(form4);
-        unload(form1);
-        load(form1);
-        show(form1);
+        reload(form1);
     };
 
     const std::filesystem::path path = wordFilePath(programFolder);
